@@ -1,0 +1,149 @@
+// The main window's logic, without widgets: which view is on show and how it
+// is laid out (SetRunMode, FormResize), the toolbar and menu commands, the
+// keyboard commands (FormKeyDown, FormKeyPress and the command lines' key
+// handling), the status bar and the connection label.  The window on the
+// screen is a MainWindowView that shows what this decides.
+//
+// It is also the terminal side of the line intake (TerminalHooks): received
+// lines go to the capture file and call the focus to the command line.
+// Window thread only.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "links/clock_tick.h"
+#include "links/command_lines.h"
+#include "links/terminal_capture.h"
+#include "links/terminal_sender.h"
+#include "links/text_lookup.h"
+#include "links/window_file_commands.h"
+#include "shell/key_stroke.h"
+#include "shell/main_window_layout.h"
+#include "shell/main_window_view.h"
+#include "shell/settings/settings.h"
+#include "spots/line_handler.h"
+#include "spots/window_line_stores.h"
+
+namespace brilox {
+
+// The operations of the parts that come later.  A missing one does nothing,
+// and the window leaves its menu item or button disabled.
+struct MainWindowSeams {
+  std::function<void(int terminal)> send_text_file;
+  std::function<void(int terminal, const std::string& password)> answer_password_challenge;
+  std::function<void(int terminal, int shortcut)> send_shortcut;
+  std::function<void()> open_shortcuts_window;
+  std::function<void()> open_telnet_directory;
+  std::function<void()> refresh_telnet_directory;
+  std::function<void()> quick_connect;
+};
+
+struct MainWindowServices {
+  Settings& settings;  // the in-memory Sound flag is toggled here
+  WindowLineStores& windows;
+  CommandLines& command_lines;
+  TerminalCapture& capture;
+  WindowFileCommands& window_files;
+  TerminalSender& sender;
+  ClockTick& clock;
+  const TextLookup& texts;
+  MainWindowSeams seams;
+};
+
+enum class FormKeyPressOutcome {
+  kPassOn,    // the focused control handles the character
+  kConsumed,  // handled here
+  kRedirect,  // the focus moved to the current command line: the character belongs there
+};
+
+class MainWindowController final : public TerminalHooks {
+ public:
+  MainWindowController(const MainWindowServices& services, MainWindowView& view);
+  MainWindowController(const MainWindowController&) = delete;
+  MainWindowController& operator=(const MainWindowController&) = delete;
+
+  // The measured heights and the client size; no view is laid out before
+  // the first SetRunMode.
+  void SetMetrics(const LayoutMetrics& metrics) { m_metrics = metrics; }
+  void SetClientSize(int width, int height);
+
+  // Enters view 'M' (the active terminal), 'D', 'A' or 'L'.
+  void SetRunMode(char view);
+  // The first view, from StartMode.
+  void EnterStartView();
+  // The window changed size.
+  void FormResize(int width, int height);
+
+  // The view buttons of the toolbar and the Window menu: nothing when the
+  // view is already on show.
+  void ShowTerminal(int n);
+  void ShowView(char view);
+  // Ctrl+W: terminal 1, 2, 3, 4, DX, LoTW, alarms, terminal 1.
+  void NextView();
+
+  // File menu and toolbar.
+  void Receive1Click();
+  void WriteBuf1Click();
+  void ClearBuf1Click();
+  void Send1Click();
+  void QuitClick();
+  void QuickConnectClick();
+  void SoundButtonClick();
+
+  // Keys.  FormKeyDown sees every key first and returns true when it
+  // consumed it; FormKeyPress previews the characters; CommandLineKeyPress
+  // is command line n's own handling (true: the edit field types it).
+  bool FormKeyDown(const KeyStroke& key);
+  FormKeyPressOutcome FormKeyPress(char ch, bool ctrl_held);
+  bool CommandLineKeyPress(int n, char ch, bool ctrl_held);
+
+  // The one-second clock.
+  void Timer1Timer(int screen_dpi);
+
+  // The info line of the last spot of a window (spot processing), shown in
+  // the fourth panel while that window is on show.
+  void SetInfoLine(WindowId window, std::string text);
+  // The latest solar flux, shown as "SFI=" + value.
+  void SetSolarFlux(const std::string& value);
+  // The label for the terminal on view, after a link connected or dropped.
+  void UpdateConnectionLabel();
+
+  // TerminalHooks.
+  void WriteCapture(int terminal, std::string_view line) override;
+  void FocusCommandLine(int terminal) override;
+
+  const ViewState& view() const { return m_services.windows.view(); }
+  char run_mode() const { return view().run_mode; }
+  int active_terminal() const { return m_activeTerminal; }
+  // The window of the view on show.
+  WindowId CurrentWindow() const;
+  const std::string& connection_label() const { return m_connectionLabel; }
+  const MainLayout& layout() const { return m_layout; }
+  const MainWindowSeams& seams() const { return m_services.seams; }
+
+ private:
+  bool Shows(char view, int terminal) const;
+  void ShowConnectionLabel(std::string text);
+  std::string ConnectionLabelFor(int terminal) const;
+  void CaptureStopped(int terminal, const std::string& path);
+  void ShowInfoLineOfView();
+  void AppendToCommandLine(int n, char ch);
+  // Scrolling keys on the grid of the view on show.
+  bool ScrollKey(const KeyStroke& key);
+  std::optional<bool> LotwKey(const KeyStroke& key);
+
+  MainWindowServices m_services;
+  MainWindowView& m_view;
+  LayoutMetrics m_metrics;
+  int m_width = 0, m_height = 0;
+  int m_activeTerminal = 1;
+  bool m_laidOut = false;
+  MainLayout m_layout;
+  std::array<std::string, kWindowCount> m_infoLines;
+  std::string m_connectionLabel;
+};
+
+}  // namespace brilox
