@@ -1,0 +1,142 @@
+// The main window on the screen: toolbar with the connection label, the
+// menu, the seven grids over the window line stores, the four command lines,
+// the LoTW panel and the status bar.  It shows what the MainWindowController
+// decides and hands it the keys, clicks, sizes and clock ticks; it decides
+// nothing itself.
+//
+// Construction wires the window from the objects the program owns; the
+// start-up sequence then calls controller().EnterStartView().  The line
+// intake takes &controller() as its TerminalHooks, and the capture flag
+// handler (capture().SetFlagHandler) reaches the intake's SetCapture.
+// Window thread only.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/main_window_parts.h"
+#include "shell/main_window_view.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QToolBar;
+
+namespace brilox {
+
+class LineGridView;
+class LineStoreModel;
+
+struct MainWindowEnvironment {
+  std::string data_folder;     // shown in the About window
+  bool lotw_user_list = true;  // the LOTW button shows only with the user list
+  // The close query of the shutdown; without one the window closes.
+  std::function<bool()> close_query;
+};
+
+class MainWindow final : public QMainWindow, public MainWindowView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClockIntervalMs = 250;
+
+  MainWindow(const MainWindowDependencies& deps, MainWindowEnvironment environment,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  MainWindowController& controller() { return m_parts->controller; }
+  MainWindowParts& parts() { return *m_parts; }
+  TerminalCapture& capture() { return m_parts->capture; }
+
+  // Filled by the LoTW user list.
+  void SetLotwUserCount(int known_calls);
+  void SetLotwLastUpload(const std::string& date);
+  void SetLotwButtonVisible(bool visible);
+
+  // Widgets, for the tests and the screenshot tool.
+  LineGridView* grid(WindowId window) const { return m_grids[static_cast<std::size_t>(window)]; }
+  QLineEdit* commandLine(int n) const { return m_commandLines[static_cast<std::size_t>(n - 1)]; }
+  QLineEdit* callField() const { return m_callField; }
+  QWidget* lotwPanel() const { return m_lotwPanel; }
+  QLabel* statusPanel(int panel) const { return m_panels[static_cast<std::size_t>(panel - 1)]; }
+  QLabel* connectionLabel() const { return m_connectionLabel; }
+  QAction* viewButton(WindowId window) const { return m_viewButtons[static_cast<std::size_t>(window)]; }
+  QAction* windowMenuItem(WindowId window) const { return m_windowItems[static_cast<std::size_t>(window)]; }
+  QAction* captureItem() const { return m_captureItem; }
+  QAction* sendTextItem() const { return m_sendTextItem; }
+  QAction* rxButton() const { return m_rxButton; }
+  QAction* txButton() const { return m_txButton; }
+  QWidget* desk() const { return m_desk; }
+
+  // MainWindowView.
+  void ApplyLayout(const MainLayout& layout) override;
+  void ShowRunModeControls(const RunModeControls& controls) override;
+  void SetCaptureCaption(const std::string& caption) override;
+  void SetStatusPanel(int panel, const std::string& text) override;
+  void SetConnectionLabel(const std::string& text) override;
+  void SetSoundButton(bool on) override;
+  FocusTarget Focus() const override;
+  void SetFocus(const FocusTarget& target) override;
+  void SelectLastRow(WindowId window) override;
+  CommandLineText CommandLine(int n) const override;
+  void SetCommandLine(int n, const CommandLineText& line) override;
+  bool HasSelection(const FocusTarget& target) const override;
+  void CopySelection(const FocusTarget& target) override;
+  void PasteIntoCallField() override;
+  void PostCaptureError(const std::string& path) override;
+  void Close() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildDesk();
+  void BuildToolbar();
+  void BuildMenus();
+  void BuildStatusBar();
+  void MeasureMetrics();
+  void ShowAbout();
+  bool HandleKey(QObject* watched, QKeyEvent* event);
+  int CommandLineNumber(const QObject* widget) const;
+  QLineEdit* FocusEdit(const FocusTarget& target) const;
+  QWidget* FocusWidget(const FocusTarget& target) const;
+
+  MainWindowDependencies m_deps;
+  MainWindowEnvironment m_environment;
+  std::unique_ptr<MainWindowParts> m_parts;
+
+  QWidget* m_desk = nullptr;
+  QToolBar* m_toolbar = nullptr;
+  QStatusBar* m_statusBar = nullptr;
+  std::array<LineStoreModel*, kWindowCount> m_models{};
+  std::array<LineGridView*, kWindowCount> m_grids{};
+  std::array<QLineEdit*, kTerminalCount> m_commandLines{};
+  QWidget* m_lotwPanel = nullptr;
+  QLineEdit* m_callField = nullptr;
+  QLabel* m_lotwCount = nullptr;
+  QLabel* m_lotwUpload = nullptr;
+  std::array<QLabel*, 4> m_panels{};
+  QLabel* m_connectionLabel = nullptr;
+  QWidget* m_filler = nullptr;
+
+  QAction* m_sendTextItem = nullptr;
+  QAction* m_captureItem = nullptr;
+  QAction* m_txButton = nullptr;
+  QAction* m_rxButton = nullptr;
+  QAction* m_soundButton = nullptr;
+  QAction* m_lotwButton = nullptr;
+  std::array<QAction*, kWindowCount> m_viewButtons{};
+  std::array<QAction*, kWindowCount> m_windowItems{};
+
+  QTimer m_clockTimer;
+  bool m_redirecting = false;  // a character moved on to the command line
+};
+
+}  // namespace brilox
