@@ -79,14 +79,19 @@ inline void RunPacedNode(int listener, int rate, int seconds, const std::atomic<
 // Runs while the event loop runs; Report adds its figures to the benchmark.
 class EventLoopProbe {
  public:
+  // Each probe wakes the event loop, and that wake is counted in the
+  // program's CPU time: 20 wakes a second keep that share small while still
+  // giving a thousand samples of lateness in a minute.
+  static constexpr int kProbeIntervalMs = 50;
+
   EventLoopProbe() {
     m_elapsed.start();
     m_probe.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_probe, &QTimer::timeout, [this] {
       m_latenessMs.push_back(std::max<double>(0.0, static_cast<double>(m_elapsed.elapsed() - m_due)));
-      m_due = m_elapsed.elapsed() + 10;
+      m_due = m_elapsed.elapsed() + kProbeIntervalMs;
     });
-    m_probe.start(10);
+    m_probe.start(kProbeIntervalMs);
     QObject::connect(&m_sampler, &QTimer::timeout, [this] { m_residentKb.push_back(ResidentKilobytes()); });
     m_sampler.start(1000);
     m_residentKb.push_back(ResidentKilobytes());
