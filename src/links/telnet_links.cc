@@ -167,7 +167,13 @@ void TelnetLinks::OnLinkDisconnected(int n) {
   TerminalState& terminal = m_terminals[Index(n)];
   const int what = terminal.link_up ? kTextDisconnected : kTextConnectionFailed;
   terminal.link_up = false;
-  m_services.presenter.AppendTerminalLine(n, m_services.texts.Text(what) + " (" + Address(n) + ")");
+  std::string notice = m_services.texts.Text(what) + " (" + Address(n) + ")";
+  if (m_buffers[Index(n)].empty()) {
+    m_services.presenter.AppendTerminalLine(n, notice);
+  } else {
+    terminal.drop_notice = std::move(notice);
+    ScheduleDrain();
+  }
   ReportLinkState(n);
   if (m_services.presenter.CurrentTerminal() == n) m_services.presenter.ShowConnectionLabel("");
   m_services.presenter.ShowDirectoryStatus(m_services.texts.Text(kTextDisconnected));
@@ -195,6 +201,11 @@ void TelnetLinks::TimerRXTimer() {
   const bool waiting = DrainReceiveBuffers(m_buffers, m_services.intake, m_beforeDrain);
   for (int n = 1; n <= kTerminalCount; ++n) {
     if (link(n).receive_paused() && m_buffers[Index(n)].MayResume()) link(n).SetReceivePaused(false);
+    std::string& notice = m_terminals[Index(n)].drop_notice;
+    if (!notice.empty() && m_buffers[Index(n)].empty()) {
+      m_services.presenter.AppendTerminalLine(n, notice);
+      notice.clear();
+    }
   }
   if (waiting) ScheduleDrain();
 }

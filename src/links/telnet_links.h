@@ -5,9 +5,9 @@
 // per terminal what the reconnection needs: node label, reconnect script
 // and inactivity count.
 //
-// Window thread only.  Nothing here waits: the drain runs on a 1 ms timer
-// while text is waiting, sends that find no room retry on their link's
-// timer.
+// Window thread only.  Nothing here waits: the drain runs as soon as the
+// event loop is free while text is waiting, sends that find no room retry on
+// their link's timer.
 #pragma once
 
 #include <array>
@@ -45,7 +45,11 @@ struct LinkServices {
 
 class TelnetLinks final : private TelnetLinkObserver {
  public:
-  static constexpr std::int64_t kDrainIntervalMs = 1;
+  // The drain runs from the event loop, never inside a link's read: the
+  // intake may send or close links.  A zero interval runs it in the same
+  // turn of the loop as the read, where a millisecond's wait cost a second
+  // wake of the loop for every line a node sends.
+  static constexpr std::int64_t kDrainIntervalMs = 0;
   static constexpr std::size_t kNodeLabelLength = 12;
 
   explicit TelnetLinks(const LinkServices& services);
@@ -128,6 +132,9 @@ class TelnetLinks final : private TelnetLinkObserver {
     std::string reconnect_script;
     int inactivity = 0;
     bool link_up = false;  // the link connected since its last disconnect
+    // The line that tells of a drop, held until the text the node sent
+    // before it has been shown.
+    std::string drop_notice;
   };
 
   static std::size_t Index(int n) { return static_cast<std::size_t>(n - 1); }

@@ -159,8 +159,12 @@ TEST_F(ProgramWiringTest, TheTerminalButtonFollowsTheLinkAndADropIsWrittenInTheT
 
   node.Drop();
   ASSERT_TRUE(WaitUntil([&] { return button->data().toInt() == static_cast<int>(LinkState::kDown); }));
+  // The notice comes after whatever the node sent before it went.
   const LineStore& terminal = wiring.windows().Get(WindowId::kTerminal1);
-  EXPECT_EQ(terminal.row(terminal.row_count() - 1), "Disconnected (" + address + ")");
+  const std::string notice = "Disconnected (" + address + ")";
+  ASSERT_TRUE(WaitUntil([&] { return terminal.row(terminal.row_count() - 1) == notice; }))
+      << terminal.row(terminal.row_count() - 1);
+  EXPECT_EQ(terminal.row(terminal.row_count() - 2), "login: ");
   wiring.settings().WarningOnExit = false;
   EXPECT_TRUE(wiring.window().close());
 }

@@ -148,6 +148,16 @@ TEST_F(TelnetLinksTest, EveryStateChangeReachesTheButtonAndADropIsWrittenInTheTe
   EXPECT_EQ(presenter.states.count(2), 0u);
 }
 
+TEST_F(TelnetLinksTest, ADropIsWrittenAfterTheTextTheNodeSentBeforeIt) {
+  Connect(2);
+  connection(2).SimulateReceive("login: ");
+  Drop(2);
+  EXPECT_TRUE(presenter.lines[2].empty()) << "the prompt is still to be shown";
+  RunForMs(1);
+  EXPECT_EQ(intake.rows(2), std::vector<std::string>{"login: "});
+  EXPECT_EQ(presenter.lines[2], std::vector<std::string>{"[154] (dxc.example.org:7300)"});
+}
+
 TEST_F(TelnetLinksTest, LinesTravelWithCrLfAndByte255Doubled) {
   Connect(2);
   EXPECT_EQ(links->EnvoieLigneWinSock(2, "sh/dx\r"), SendOutcome::kSent);

@@ -13,7 +13,10 @@ class QtTimer final : public Timer {
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { m_onTimeout(); });
   }
   void Start(std::int64_t interval_ms, TimerMode mode) override {
-    const auto interval = static_cast<int>(std::clamp<std::int64_t>(interval_ms, 1, 24 * 3600 * 1000));
+    // A single shot of 0 runs at the next turn of the event loop; a repeating
+    // timer waits at least a millisecond, so that it never spins the loop.
+    const std::int64_t shortest = mode == TimerMode::kSingleShot ? 0 : 1;
+    const auto interval = static_cast<int>(std::clamp<std::int64_t>(interval_ms, shortest, 24 * 3600 * 1000));
     // Short waits (the receive drain, send retries) need millisecond
     // accuracy; minute ticks may be coalesced by the system.
     m_timer.setTimerType(interval < 1000 ? Qt::PreciseTimer : Qt::CoarseTimer);
