@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "shell/ui/row_style.h"
@@ -80,6 +81,9 @@ LineGridView::LineGridView(LineStoreModel* model, QWidget* parent)
     if (!m_taking) ScrollPaintedRows();
   });
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, &LineGridView::OperatorScrolled);
+  verticalScrollBar()->installEventFilter(this);
+  m_barTick.setSingleShot(true);
+  connect(&m_barTick, &QTimer::timeout, this, &LineGridView::ShowPositionOnScrollBar);
 }
 
 void LineGridView::ApplyModelStyle() {
@@ -100,7 +104,8 @@ int LineGridView::RowHeight() const { return std::max(1, m_model->RowSize().heig
 // A row spans the grid's width, or its column's when that is wider.
 int LineGridView::RowWidth() const { return std::max(m_model->RowSize().width(), viewport()->width()); }
 int LineGridView::VisibleRows() const { return std::max(1, viewport()->height() / RowHeight()); }
-int LineGridView::TopRow() const { return verticalScrollBar()->value(); }
+int LineGridView::TopRow() const { return m_top; }
+int LineGridView::MaxTopRow() const { return std::max(0, m_model->rowCount() - VisibleRows()); }
 
 // Taking rows.
 
@@ -117,6 +122,14 @@ void LineGridView::TakeArrivedRows() {
   m_taking = true;
   const bool took = m_model->TakeArrivedRows();
   m_taking = false;
+  // The geometry follows once for the whole take, and the scroll bar at its
+  // own pace (ShowPositionOnScrollBar).
+  if (m_geometryPending) {
+    m_geometryPending = false;
+    m_barMayWait = true;
+    updateGeometries();
+    m_barMayWait = false;
+  }
   if (!took) return;
   ScrollPaintedRows();
   if (m_dirtyFirst >= 0) {
@@ -130,18 +143,100 @@ void LineGridView::TakeArrivedRows() {
 void LineGridView::showEvent(QShowEvent* event) {
   QAbstractItemView::showEvent(event);
   TakeArrivedRows();
+  ShowPositionOnScrollBar();
 }
 
 void LineGridView::FollowStore() {
+  if (m_taking) {
+    m_geometryPending = true;
+    return;
+  }
+  const int top = std::clamp(m_model->TopRow(), 0, MaxTopRow());
+  if (top != m_top) {
+    m_top = top;
+    ScrollPaintedRows();
+  }
+  ShowPositionOnScrollBar();
+}
+
+bool LineGridView::ScrollBarIsCurrent() const {
+  const QScrollBar* bar = verticalScrollBar();
+  return bar->minimum() == 0 && bar->maximum() == MaxTopRow() && bar->pageStep() == VisibleRows() &&
+         bar->value() == m_top;
+}
+
+void LineGridView::ShowPositionOnScrollBar() {
   QScrollBar* bar = verticalScrollBar();
-  const int top = m_model->TopRow();
-  if (bar->value() != top) bar->setValue(top);
+  if (ScrollBarIsCurrent()) {
+    m_barTick.stop();
+    return;
+  }
+  // While rows pour in, the bar's slider moves by a pixel or two a tick; it
+  // is brought up to date a few times a second rather than on every paint.
+  // The operator's own moves, a resize and a new style show at once.
+  if (m_barMayWait && isVisible() && m_sinceBarShown.isValid() &&
+      m_sinceBarShown.elapsed() < kScrollBarIntervalMs) {
+    if (!m_barTick.isActive()) {
+      m_barTick.start(static_cast<int>(kScrollBarIntervalMs - m_sinceBarShown.elapsed()));
+    }
+    return;
+  }
+  m_barTick.stop();
+  m_sinceBarShown.restart();
+  m_showingOnBar = true;
+  bar->setRange(0, MaxTopRow());
+  bar->setPageStep(VisibleRows());
+  bar->setSingleStep(1);
+  bar->setValue(m_top);
+  m_showingOnBar = false;
 }
 
 void LineGridView::OperatorScrolled(int action) {
   if (action == QAbstractSlider::SliderNoAction) return;
-  // The slider already holds the new position; the value follows.
-  m_model->OperatorMovedTo(verticalScrollBar()->sliderPosition());
+  // The slider already holds the new position; the value follows.  A bar
+  // that lagged the rows moved from where it stood, so a step or a page is
+  // taken from the view's own top and the ends are the view's ends.
+  const QScrollBar* bar = verticalScrollBar();
+  int target = bar->sliderPosition();
+  switch (action) {
+    case QAbstractSlider::SliderToMinimum:
+      target = 0;
+      break;
+    case QAbstractSlider::SliderToMaximum:
+      target = MaxTopRow();
+      break;
+    case QAbstractSlider::SliderSingleStepAdd:
+    case QAbstractSlider::SliderSingleStepSub:
+    case QAbstractSlider::SliderPageStepAdd:
+    case QAbstractSlider::SliderPageStepSub:
+      target = m_top + (bar->sliderPosition() - bar->value());
+      break;
+    default:
+      break;
+  }
+  m_model->OperatorMovedTo(std::clamp(target, 0, MaxTopRow()));
+}
+
+bool LineGridView::eventFilter(QObject* watched, QEvent* event) {
+  // The bar may lag the rows by a fraction of a second: before the operator
+  // acts on it, it shows where the view really is.
+  if (watched == verticalScrollBar()) {
+    switch (event->type()) {
+      case QEvent::Enter:
+      case QEvent::MouseButtonPress:
+      case QEvent::Wheel:
+        ShowPositionOnScrollBar();
+        break;
+      default:
+        break;
+    }
+  }
+  return QAbstractItemView::eventFilter(watched, event);
+}
+
+void LineGridView::wheelEvent(QWheelEvent* event) {
+  ShowPositionOnScrollBar();
+  QAbstractItemView::wheelEvent(event);
 }
 
 // What the model says.
@@ -187,6 +282,10 @@ void LineGridView::ForgetShapedRows() {
 // Scrolling and painting.
 
 void LineGridView::updateGeometries() {
+  if (m_taking) {
+    m_geometryPending = true;
+    return;
+  }
   const int visible = VisibleRows();
   LineStore& store = m_model->store();
   if (store.visible_rows() != visible) {
@@ -194,10 +293,6 @@ void LineGridView::updateGeometries() {
     // A view that follows its end keeps following it when its height changes.
     store.FollowEnd();
   }
-  QScrollBar* bar = verticalScrollBar();
-  bar->setRange(0, std::max(0, m_model->rowCount() - visible));
-  bar->setPageStep(visible);
-  bar->setSingleStep(1);
   QScrollBar* across = horizontalScrollBar();
   across->setRange(0, std::max(0, m_model->RowSize().width() - viewport()->width()));
   across->setPageStep(viewport()->width());
@@ -213,9 +308,16 @@ void LineGridView::resizeEvent(QResizeEvent* event) {
 
 void LineGridView::scrollContentsBy(int dx, int dy) {
   if (dx != 0) viewport()->scroll(dx, 0);
-  // The scroll bar counts rows; the pixels move by what the rows on show
-  // really moved, trimmed rows included.
-  if (dy != 0 && !m_taking) ScrollPaintedRows();
+  // Only the operator's moves of the bar move the view from here; the bar
+  // showing where the view already is changes nothing.  The pixels move by
+  // what the rows on show really moved, trimmed rows included.
+  // The operator's action reached the store first (OperatorScrolled): the
+  // view goes where the store now is, and the bar, should it have counted
+  // from where it lagged, is set right once this move is over.
+  if (dy == 0 || m_showingOnBar) return;
+  m_top = std::clamp(m_model->TopRow(), 0, MaxTopRow());
+  if (!m_taking) ScrollPaintedRows();
+  if (verticalScrollBar()->value() != m_top) m_barTick.start(0);
 }
 
 void LineGridView::ScrollPaintedRows() {
@@ -327,7 +429,7 @@ void LineGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
       if (row >= top + visible) target = row - visible + 1;
       break;
   }
-  target = std::clamp(target, 0, verticalScrollBar()->maximum());
+  target = std::clamp(target, 0, MaxTopRow());
   if (target == top) return;
   m_model->OperatorMovedTo(target);
   FollowStore();

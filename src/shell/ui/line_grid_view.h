@@ -36,6 +36,8 @@ class LineGridView final : public QAbstractItemView {
  public:
   // About 20 paints a second at most, however fast rows arrive.
   static constexpr int kPaintIntervalMs = 50;
+  // The scroll bar follows arriving rows about 4 times a second.
+  static constexpr int kScrollBarIntervalMs = 250;
 
   LineGridView(LineStoreModel* model, QWidget* parent = nullptr);
 
@@ -44,6 +46,9 @@ class LineGridView final : public QAbstractItemView {
   void ApplyModelStyle();
   // Takes the rows that arrived now instead of at the next paint tick.
   void TakeArrivedRows();
+  // Whether the scroll bar shows where the view is: while rows arrive it
+  // follows them kScrollBarIntervalMs apart.
+  bool ScrollBarIsCurrent() const;
   // Copies the selected rows (the current row when none is selected) to the
   // clipboard, one line each.
   void CopySelectedRows();
@@ -77,6 +82,8 @@ class LineGridView final : public QAbstractItemView {
   void reset() override;
   void updateGeometries() override;
   void scrollContentsBy(int dx, int dy) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -97,7 +104,11 @@ class LineGridView final : public QAbstractItemView {
   int RowHeight() const;
   int RowWidth() const;
   int VisibleRows() const;
+  // The view's top row, as the model numbers its rows.  The view keeps it
+  // itself: the scroll bar shows it, at its own pace.
   int TopRow() const;
+  int MaxTopRow() const;
+  void ShowPositionOnScrollBar();
   void RowsArrived();
   void FollowStore();
   void OperatorScrolled(int action);
@@ -114,6 +125,15 @@ class LineGridView final : public QAbstractItemView {
   QTimer m_paintTick;
   QElapsedTimer m_sinceTake;
   bool m_taking = false;
+  // The scroll bar waits for the end of the take to follow the store.
+  bool m_geometryPending = false;
+  int m_top = 0;
+  // Set while the bar is brought up to date (its moves are not the operator's).
+  bool m_showingOnBar = false;
+  // Set while the geometry follows a take: the bar may wait for its tick.
+  bool m_barMayWait = false;
+  QTimer m_barTick;
+  QElapsedTimer m_sinceBarShown;
   // The row number (as first_row_number) shown at the top of the painted
   // pixels; -1 when they show nothing that can be kept.
   std::int64_t m_paintedTop = -1;

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "support/qt/qt_test_application.h"
 #include "shell/ui/row_style.h"
 #include "spots/row_colours.h"
+#include "support/qt/qt_test_application.h"
 
 namespace brilox {
 namespace {
@@ -95,7 +95,8 @@ class LineGridViewTest : public ::testing::Test {
 
   // Waits for the grid's paint tick to take the rows, then for the paint.
   void Settle() {
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !model->HasArrivedRows(); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return !model->HasArrivedRows() && grid->ScrollBarIsCurrent(); }, 2000));
     QApplication::processEvents();
   }
 
@@ -114,7 +115,8 @@ class LineGridViewTest : public ::testing::Test {
   // Every row in sight shows the background of the store row it stands for.
   void ExpectScreenShowsTheStore(const std::string& when) {
     const QImage pixels = ScreenPixels();
-    const int top = grid->verticalScrollBar()->value();
+    // The row at the top of the grid, wherever the scroll bar stands.
+    const int top = grid->indexAt(QPoint(0, 0)).row();
     const int shown = std::min(Store().row_count() - top, grid->viewport()->height() / RowHeight());
     ASSERT_GT(shown, 0) << when;
     for (int i = 0; i < shown; ++i) {
@@ -131,7 +133,7 @@ class LineGridViewTest : public ::testing::Test {
   }
 
   QPoint RowCentre(int row) const {
-    return QPoint(20, (row - grid->verticalScrollBar()->value()) * RowHeight() + RowHeight() / 2);
+    return QPoint(20, (row - grid->indexAt(QPoint(0, 0)).row()) * RowHeight() + RowHeight() / 2);
   }
 
   // The events of a double-click as the window system sends them (QTest's
@@ -227,6 +229,10 @@ TEST_F(LineGridViewTest, RowsArrivingFastArePaintedAtMostTwentyTimesASecond) {
   // A line every millisecond or so, each handed over in its own turn of the
   // event loop, as the receive drain does; however busy the machine, the
   // paints stay within one per paint interval of the time it took.
+  // The store is full and trims as rows come, so the scroll bar's slider
+  // would change with every paint; it follows a few times a second.
+  PaintRecorder bar;
+  grid->verticalScrollBar()->installEventFilter(&bar);
   QElapsedTimer clock;
   clock.start();
   for (int n = 0; n < 300; ++n) {
@@ -237,6 +243,7 @@ TEST_F(LineGridViewTest, RowsArrivingFastArePaintedAtMostTwentyTimesASecond) {
   const qint64 elapsed_ms = clock.elapsed();
   EXPECT_LE(recorder.paints, static_cast<int>(elapsed_ms / LineGridView::kPaintIntervalMs) + 2);
   EXPECT_GE(recorder.paints, 2) << "rows arriving for a while show before they stop";
+  EXPECT_LE(bar.paints, static_cast<int>(elapsed_ms / LineGridView::kScrollBarIntervalMs) + 2);
   ExpectScreenShowsTheStore("after the flow");
 }
 

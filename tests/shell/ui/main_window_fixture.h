@@ -49,11 +49,14 @@ class QtMainWindowFixture : public ::testing::Test {
     const auto taken = [this] {
       for (int w = 0; w < kWindowCount; ++w) {
         const LineGridView* grid = Grid(static_cast<WindowId>(w));
-        if (grid->isVisible() && grid->lineModel()->HasArrivedRows()) return false;
+        if (grid->isVisible() && (grid->lineModel()->HasArrivedRows() || !grid->ScrollBarIsCurrent())) {
+          return false;
+        }
       }
       return true;
     };
-    EXPECT_TRUE(QTest::qWaitFor(taken, 2000)) << "a grid on show did not take its rows";
+    EXPECT_TRUE(QTest::qWaitFor(taken, 2000))
+        << "a grid on show did not take its rows or show them on its bar";
     QApplication::processEvents();
   }
 
