@@ -18,7 +18,11 @@ constexpr qint64 kDeliveryChunkBytes = 16 * 1024;
 
 }  // namespace
 
-QtTcpConnection::QtTcpConnection(int close_grace_ms) : m_closeGraceMs(close_grace_ms) {}
+QtTcpConnection::QtTcpConnection(int close_grace_ms) : m_closeGraceMs(close_grace_ms) {
+  m_batchTimer.setSingleShot(true);
+  m_batchTimer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&m_batchTimer, &QTimer::timeout, &m_context, [this] { ScheduleDelivery(); });
+}
 
 QtTcpConnection::~QtTcpConnection() {
   m_events = nullptr;
@@ -42,6 +46,8 @@ Status QtTcpConnection::Open(const std::string& host, const std::string& port) {
   m_connectedPending = m_disconnectPending = false;
   m_errorPending = Status::Ok();
   m_outputHeld = false;
+  m_batchTimer.stop();
+  m_sinceDelivery.invalidate();
   m_state = TcpState::kOpening;
 
   m_socket = std::make_unique<QTcpSocket>();
@@ -53,7 +59,7 @@ Status QtTcpConnection::Open(const std::string& host, const std::string& port) {
     m_connectedPending = true;
     ScheduleDelivery();
   });
-  QObject::connect(socket, &QTcpSocket::readyRead, &m_context, [this] { ScheduleDelivery(); });
+  QObject::connect(socket, &QTcpSocket::readyRead, &m_context, [this] { ScheduleDelivery(true); });
   QObject::connect(socket, &QTcpSocket::errorOccurred, &m_context,
                    [this, socket](QAbstractSocket::SocketError e) {
                      if (e == QAbstractSocket::RemoteHostClosedError) return;  // the node's orderly goodbye
@@ -108,6 +114,7 @@ Status QtTcpConnection::Send(std::string_view bytes) {
   if (bytes.size() > OutputRoom()) return Status::Full("output queue");
   const qint64 written = m_socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
   if (written != static_cast<qint64>(bytes.size())) return Status::Io(m_socket->errorString().toStdString());
+  m_sentSinceDelivery = true;
   NoteOutputQueue();
   return Status::Ok();
 }
@@ -117,8 +124,13 @@ void QtTcpConnection::SetReceivePaused(bool paused) {
   if (!paused && m_socket && m_socket->bytesAvailable() > 0) ScheduleDelivery();
 }
 
-void QtTcpConnection::ScheduleDelivery() {
+void QtTcpConnection::ScheduleDelivery(bool may_wait) {
   if (m_deliveryScheduled) return;
+  if (may_wait && !m_sentSinceDelivery && m_sinceDelivery.isValid() && m_sinceDelivery.elapsed() < kBatchMs) {
+    if (!m_batchTimer.isActive()) m_batchTimer.start(static_cast<int>(kBatchMs - m_sinceDelivery.elapsed()));
+    return;
+  }
+  m_batchTimer.stop();
   m_deliveryScheduled = true;
   QMetaObject::invokeMethod(
       &m_context, [this] { Deliver(); }, Qt::QueuedConnection);
@@ -138,6 +150,8 @@ bool QtTcpConnection::DeliverBytes(std::uint64_t generation) {
 
 void QtTcpConnection::Deliver() {
   m_deliveryScheduled = false;
+  m_sinceDelivery.restart();
+  m_sentSinceDelivery = false;
   const std::uint64_t generation = m_generation;
   if (m_connectedPending) {
     m_connectedPending = false;

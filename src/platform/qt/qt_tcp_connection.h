@@ -4,9 +4,18 @@
 // call on the connection, even when Qt signals synchronously (a refused
 // loopback connect, an abort).  Window thread only; needs a running Qt event
 // loop.
+//
+// Bytes that arrive within kBatchMs of the last delivery, with nothing sent
+// since, wait for the rest of that time and are handed over together: a node
+// sending line after line then costs the window thread one turn of its event
+// loop per batch instead of one per line, for a delay the operator cannot
+// see.  A quiet link's first bytes, and the answer to anything sent, go at
+// once.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +31,7 @@ class QtTcpConnection final : public TcpConnection {
   // that takes nothing for this long is cut off, so a dead node cannot keep
   // the link "connected" for the whole TCP retry time.
   static constexpr int kDefaultCloseGraceMs = 5000;
+  static constexpr int kBatchMs = 20;
 
   explicit QtTcpConnection(int close_grace_ms = kDefaultCloseGraceMs);
   ~QtTcpConnection() override;
@@ -39,7 +49,8 @@ class QtTcpConnection final : public TcpConnection {
  private:
   void DropSocket();
   void NoteOutputQueue() const;
-  void ScheduleDelivery();
+  // `may_wait`: bytes that may join the batch of the last delivery.
+  void ScheduleDelivery(bool may_wait = false);
   void Deliver();
   bool DeliverBytes(std::uint64_t generation);
 
@@ -50,6 +61,9 @@ class QtTcpConnection final : public TcpConnection {
   std::uint64_t m_generation = 0;  // grows with every Open
   bool m_paused = false;
   bool m_deliveryScheduled = false;
+  QTimer m_batchTimer;
+  QElapsedTimer m_sinceDelivery;
+  bool m_sentSinceDelivery = false;
   bool m_connectedPending = false;
   bool m_disconnectPending = false;
   Status m_errorPending;

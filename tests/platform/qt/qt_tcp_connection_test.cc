@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,37 @@ TEST(QtTcpConnection, ConnectsReceivesSendsAndClosesWithEventsOutsideCalls) {
   ASSERT_TRUE(WaitUntil([&] { return events.ended() && node.client_gone(); }));
   EXPECT_EQ(events.events, (std::vector<std::string>{"connected", "bytes", "disconnected"}));
   EXPECT_EQ(connection.state(), TcpState::kClosed);
+}
+
+TEST(QtTcpConnection, LinesFollowingEachOtherAreHandedOverInBatches) {
+  LocalClusterNode node(Silent());
+  ASSERT_TRUE(node.listening());
+  QtTcpConnection connection;
+  RecordingEvents events;
+  connection.SetEvents(&events);
+  ASSERT_TRUE(connection.Open("127.0.0.1", node.port()).ok());
+  ASSERT_TRUE(WaitUntil([&] { return !events.events.empty() && node.has_client(); }));
+
+  // A line about every millisecond, as a busy node sends them.
+  QElapsedTimer clock;
+  clock.start();
+  std::string sent;
+  for (int i = 0; i < 60; ++i) {
+    const std::string line = "DX de K1ABC: line " + std::to_string(i) + "\r\n";
+    node.Send(line);
+    sent += line;
+    const qint64 next = clock.elapsed() + 1;
+    (void)WaitUntil([&] { return clock.elapsed() >= next; });
+  }
+  ASSERT_TRUE(WaitUntil([&] { return events.bytes == sent; }));
+  EXPECT_LE(events.deliveries, clock.elapsed() / QtTcpConnection::kBatchMs + 2);
+
+  // What is sent is answered at once, however recent the last delivery.
+  const int before = events.deliveries;
+  ASSERT_TRUE(connection.Send("sh/dx\r\n").ok());
+  node.Send("answer\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return events.deliveries > before; }));
+  EXPECT_EQ(events.bytes, sent + "answer\r\n");
 }
 
 TEST(QtTcpConnection, ARefusedConnectionEndsInDisconnectedOnly) {
