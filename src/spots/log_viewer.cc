@@ -173,6 +173,8 @@ Status LogViewer::Mark() {
 }
 
 LogRewriteResult LogViewer::Rewrite(const KeepRecord& keep) {
+  // The log's own open file would go on writing to the backup.
+  m_log.CloseFiles();
   const LogRewriteResult result =
       RewriteLog(m_fs, m_log.PathOf(m_category), BackupPath(), LayoutOf(m_category).record_size, keep);
   Result<std::uint64_t> size = m_fs.FileSize(m_log.PathOf(m_category));

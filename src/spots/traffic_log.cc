@@ -107,8 +107,27 @@ Status TrafficLog::CreateMissingLogFiles() {
 
 Status TrafficLog::AppendLogRecord(LogCategory category, std::string_view text) {
   const LogFileLayout layout = LayoutOf(category);
+  OpenLog& open = m_open[static_cast<std::size_t>(category)];
+  Result<std::uint64_t> size = m_fs.FileSize(PathOf(category));
+  if (!size.ok() && !size.status().IsNotFound()) return size.status();
+  if (!open.stream || !size.ok() || *size != open.size) {
+    if (Status s = OpenForAppending(category, open); !s.ok()) return s;
+  }
+  // A traffic log may lose its last records in a power cut, not earlier ones;
+  // waiting for the device on every line would cap the lines per second.
+  if (Status s = open.stream->Write(EncodeLogRecord(layout, text)); !s.ok()) {
+    // Part of the record may be on the file: the next append looks again.
+    open.stream.reset();
+    return s;
+  }
+  open.size += layout.record_size;
+  return Status::Ok();
+}
+
+Status TrafficLog::OpenForAppending(LogCategory category, OpenLog& open) {
+  open.stream.reset();
+  const LogFileLayout layout = LayoutOf(category);
   const std::string path = PathOf(category);
-  const std::string record = EncodeLogRecord(layout, text);
   Result<std::uint64_t> size = m_fs.FileSize(path);
   if (!size.ok() && !size.status().IsNotFound()) return size.status();
   const std::uint64_t bytes = size.ok() ? *size : 0;
@@ -116,9 +135,15 @@ Status TrafficLog::AppendLogRecord(LogCategory category, std::string_view text) 
     Status s = DropBrokenTail(path, bytes / layout.record_size, layout.record_size);
     if (!s.ok()) return s;
   }
-  // A traffic log may lose its last records in a power cut, not earlier ones;
-  // waiting for the device on every line would cap the lines per second.
-  return m_fs.AppendFileUnflushed(path, record);
+  Result<std::unique_ptr<AppendStream>> stream = m_fs.OpenAppendStream(path);
+  if (!stream.ok()) return stream.status();
+  open.stream = std::move(*stream);
+  open.size = bytes - bytes % layout.record_size;
+  return Status::Ok();
+}
+
+void TrafficLog::CloseFiles() {
+  for (OpenLog& open : m_open) open.stream.reset();
 }
 
 Status TrafficLog::DropBrokenTail(const std::string& path, std::uint64_t whole_records,

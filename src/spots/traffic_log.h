@@ -14,14 +14,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
-#include "platform/result.h"
 #include "core/settings.h"
+#include "platform/result.h"
 
 namespace brilox {
 
@@ -94,7 +95,13 @@ class TrafficLog {
   // not a whole number of records (a write cut short by a crash) first loses
   // the broken tail, so that every later record stays on its boundary.
   // Failures are returned; the caller drops the record without a message.
+  //
+  // The file stays open between records.  Its size is checked before each
+  // one: a file that went, shrank or grew under the log is opened afresh.
   Status AppendLogRecord(LogCategory category, std::string_view text);
+  // Closes the open files; whoever replaces a log file (a purge, a trim)
+  // calls it first, so that no record goes to the file replaced.
+  void CloseFiles();
 
   // Whole records in the file; a broken tail does not count.  A missing file has none.
   Result<std::uint64_t> RecordCount(LogCategory category);
@@ -113,8 +120,15 @@ class TrafficLog {
  private:
   Status DropBrokenTail(const std::string& path, std::uint64_t whole_records, std::size_t record_size);
 
+  struct OpenLog {
+    std::unique_ptr<AppendStream> stream;
+    std::uint64_t size = 0;  // bytes the file holds after our last record
+  };
+  Status OpenForAppending(LogCategory category, OpenLog& open);
+
   FileSystem& m_fs;
   std::string m_dataFolder;
+  std::array<OpenLog, kAllLogCategories.size()> m_open;
 };
 
 }  // namespace brilox

@@ -233,6 +233,29 @@ TEST(LogViewer, MarkWritesInPlaceOnTheRealFileSystem) {
   EXPECT_EQ(bytes->substr(161, 3), "^2-");
 }
 
+// The log keeps its file open between records: a trim that keeps every
+// record (same size, new file) and a file deleted under it must not swallow
+// the records that follow.
+TEST(LogViewer, RecordsAfterATrimOrADeletionReachTheLogFile) {
+  ScratchFolder folder;
+  FileSystem& fs = PosixFileSystem();
+  TrafficLog log(fs, folder.path());
+  const std::string path = folder.File("DXINFO.DAT");
+  ASSERT_TRUE(log.AppendLogRecord(LogCategory::kDx, "first").ok());
+  LogViewer viewer(fs, log, LogCategory::kDx);
+  ASSERT_EQ(viewer.Open(), ViewerOpenOutcome::kShown);
+  viewer.Home();
+  ASSERT_TRUE(viewer.Trim().ok());
+  ASSERT_TRUE(log.AppendLogRecord(LogCategory::kDx, "after the trim").ok());
+  EXPECT_EQ(*log.RecordCount(LogCategory::kDx), 2u);
+  EXPECT_EQ(*log.ReadLogRecord(LogCategory::kDx, 1), "after the trim");
+
+  ASSERT_TRUE(fs.Remove(path).ok());
+  ASSERT_TRUE(log.AppendLogRecord(LogCategory::kDx, "after the deletion").ok());
+  EXPECT_EQ(*log.RecordCount(LogCategory::kDx), 1u);
+  EXPECT_EQ(*log.ReadLogRecord(LogCategory::kDx, 0), "after the deletion");
+}
+
 std::string KeptBytes(LogCategory category, const std::string& old, bool purge, std::uint64_t first) {
   const std::size_t size = LayoutOf(category).record_size;
   std::string out;
