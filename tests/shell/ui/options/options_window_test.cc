@@ -109,6 +109,7 @@ void SetCell(QWidget& window, const char* grid, int row, int column, const char*
 struct PageCase {
   const char* name;
   OptionsPage page;
+  std::function<void(Settings&)> stored;  // what the settings file holds before the dialog opens
   std::function<void(OptionsWindow&)> operate;
   std::function<void(Settings&)> expect;
 };
@@ -141,6 +142,10 @@ class OptionsWindowTest : public ::testing::TestWithParam<PageCase> {
 
 TEST_P(OptionsWindowTest, ChangedControlsAreStoredAsTheWritersStoreThem) {
   const PageCase& c = GetParam();
+  if (c.stored) {
+    c.stored(settings);
+    StoreThroughWriters(settings, store);
+  }
   model.Open();
   Settings expected = settings;
   MemorySettingsStore expected_store(store.List());
@@ -160,7 +165,7 @@ TEST_P(OptionsWindowTest, ChangedControlsAreStoredAsTheWritersStoreThem) {
 }
 
 const PageCase kPages[] = {
-    {"General", OptionsPage::kGeneral,
+    {"General", OptionsPage::kGeneral, nullptr,
      [](OptionsWindow& w) {
        Control<QSpinBox>(w, "SpinMaxLineLength")->setValue(120);
        Control<QCheckBox>(w, "CheckBoxEcho")->click();
@@ -179,7 +184,7 @@ const PageCase kPages[] = {
        s.Password = "SECRETTEXTabc";
        s.DisplayLocalTime = false;
      }},
-    {"Local", OptionsPage::kLocal,
+    {"Local", OptionsPage::kLocal, nullptr,
      [](OptionsWindow& w) {
        Control<QLineEdit>(w, "EditMyCall")->clear();
        Type(Control<QLineEdit>(w, "EditMyCall"), "f5xyz");
@@ -193,7 +198,7 @@ const PageCase kPages[] = {
        s.MyLat = 52.0208;  // the centre of the square, as the fields show it
        s.MyLong = 4.0417;
      }},
-    {"DXCC", OptionsPage::kDxcc,
+    {"DXCC", OptionsPage::kDxcc, nullptr,
      [](OptionsWindow& w) {
        Control<QCheckBox>(w, "CheckBoxBeepMode")->click();
        Control<QCheckBox>(w, "RejectModesCW")->click();
@@ -208,7 +213,7 @@ const PageCase kPages[] = {
        s.RejectBandsVHF.satellite = false;
        s.DXCC = 0;
      }},
-    {"LoTW", OptionsPage::kLotw,
+    {"LoTW", OptionsPage::kLotw, nullptr,
      [](OptionsWindow& w) {
        Control<QCheckBox>(w, "CheckBoxLotwMore")->click();
        Control<QCheckBox>(w, "CheckBoxLotwMaxAge")->click();
@@ -224,7 +229,7 @@ const PageCase kPages[] = {
        s.LOTWAlarmMode = 2;
        s.MoreLotw = {{"K1ABC"}, {"W1AW"}};
      }},
-    {"LoTW2", OptionsPage::kLotw2,
+    {"LoTW2", OptionsPage::kLotw2, nullptr,
      [](OptionsWindow& w) {
        Control<QCheckBox>(w, "CheckBoxLotwSince")->click();
        Control<QCheckBox>(w, "CheckBoxLotwKeep")->click();
@@ -243,7 +248,7 @@ const PageCase kPages[] = {
        s.LOTWPwd = "pw";
        s.MyLOTWCalls = {{"F5XYZ/P"}};
      }},
-    {"IOTA", OptionsPage::kIota,
+    {"IOTA", OptionsPage::kIota, nullptr,
      [](OptionsWindow& w) {
        Control<QSpinBox>(w, "SpinIotaEU")->setValue(200);
        Control<QCheckBox>(w, "CheckBoxIOTA")->click();
@@ -252,7 +257,7 @@ const PageCase kPages[] = {
        s.IOTALast = {200, 119, 21, 205, 250, 297, 100};  // the others at their lowest bounds
        s.IOTA = 0;
      }},
-    {"Extras", OptionsPage::kExtras,
+    {"Extras", OptionsPage::kExtras, nullptr,
      [](OptionsWindow& w) {
        SetCell(w, "StringGridDXCClink", 0, 0, "xx9xx");
        SetCell(w, "StringGridDXCClink", 0, 1, "k");
@@ -263,7 +268,7 @@ const PageCase kPages[] = {
        s.DXCClink = {{"XX9XX       ", "K   "}};
        s.IOTAlink = {{"W1AW        ", "NA-001"}};
      }},
-    {"Extras2", OptionsPage::kExtras2,
+    {"Extras2", OptionsPage::kExtras2, nullptr,
      [](OptionsWindow& w) {
        SetCell(w, "StringGridSeekCall", 0, 0, "3y0j");
        SetCell(w, "StringGridCallNoAlarms", 4, 0, "dl0abc");
@@ -272,7 +277,7 @@ const PageCase kPages[] = {
        s.SeekCall = {{"3Y0J        "}};
        s.CallNoAlarms = {{"DL0ABC      "}};
      }},
-    {"Spots", OptionsPage::kSpots,
+    {"Spots", OptionsPage::kSpots, nullptr,
      [](OptionsWindow& w) {
        Control<QCheckBox>(w, "CheckBoxWantedChat")->click();
        Control<QCheckBox>(w, "CheckBoxDiskTalk")->click();
@@ -285,7 +290,7 @@ const PageCase kPages[] = {
        s.WantedSpotsAlarm.wwv = true;
        s.ShowDxReplies = false;
      }},
-    {"Filters", OptionsPage::kFilters,
+    {"Filters", OptionsPage::kFilters, nullptr,
      [](OptionsWindow& w) {
        Control<QCheckBox>(w, "CheckBoxDeltaTime")->click();
        Control<QSpinBox>(w, "SpinDeltaTime")->setValue(30);
@@ -299,7 +304,7 @@ const PageCase kPages[] = {
        s.RejectSelfSpots = 1;
        s.RTTYnoQRG = 0;
      }},
-    {"Filters2", OptionsPage::kFilters2,
+    {"Filters2", OptionsPage::kFilters2, nullptr,
      [](OptionsWindow& w) {
        SetCell(w, "StringGridBadSpotter", 0, 0, "n0call");
        SetCell(w, "StringGridBadWord", 1, 0, "pirate broadcast station");
@@ -308,7 +313,7 @@ const PageCase kPages[] = {
        s.BadSpotter = {{"N0CALL"}};
        s.BadWord = {{"PIRATE BROADCAST STATION"}};
      }},
-    {"Chat", OptionsPage::kChat,
+    {"Chat", OptionsPage::kChat, nullptr,
      [](OptionsWindow& w) {
        Type(Control<QLineEdit>(w, "EditChatGroup1"), "dx");
        Type(Control<QLineEdit>(w, "EditChatGroup3"), "vhf");
@@ -316,7 +321,7 @@ const PageCase kPages[] = {
      [](Settings& s) {
        s.ChatGroups = {"DX", "VHF"};
      }},
-    {"Sound", OptionsPage::kSound,
+    {"Sound", OptionsPage::kSound, nullptr,
      [](OptionsWindow& w) {
        Control<QCheckBox>(w, "CheckBoxNoNightSound")->click();
        Control<QTimeEdit>(w, "TimeStartSilence")->setTime(QTime(22, 30));
@@ -334,7 +339,7 @@ const PageCase kPages[] = {
        s.InitialBeep = 0;
        s.DeltaTimeRptAlarms = 5;
      }},
-    {"Spelling", OptionsPage::kSpelling,
+    {"Spelling", OptionsPage::kSpelling, nullptr,
      [](OptionsWindow& w) {
        Control<QSpinBox>(w, "SpinMorseSpeed")->setValue(100);
        Control<QSpinBox>(w, "SpinMorseTone")->setValue(1000);
@@ -347,7 +352,7 @@ const PageCase kPages[] = {
        s.Speech = {true, true, false};
        s.LanguageWAV = "DEUF";
      }},
-    {"Terminals", OptionsPage::kTerminals,
+    {"Terminals", OptionsPage::kTerminals, nullptr,
      [](OptionsWindow& w) {
        Control<QComboBox>(w, "RadioGroupInterface")->setCurrentIndex(0);
        Control<QComboBox>(w, "ComboCOMPort")->setCurrentIndex(1);
@@ -365,7 +370,7 @@ const PageCase kPages[] = {
        s.COMPortSettings.eight_data_bits = false;
        s.AGWPort = 8001;
      }},
-    {"Scripts", OptionsPage::kScripts,
+    {"Scripts", OptionsPage::kScripts, nullptr,
      [](OptionsWindow& w) {
        Control<QCheckBox>(w, "CheckBoxAutoReconnect")->click();
        Control<QSpinBox>(w, "SpinMaxInactivity")->setValue(30);
@@ -376,10 +381,10 @@ const PageCase kPages[] = {
        s.MaxInactivity = 30;
        s.ScriptRXtimer = 5;
      }},
-    {"TNC", OptionsPage::kTnc,
+    {"TNC", OptionsPage::kTnc, nullptr,
      [](OptionsWindow& w) { Control<QPlainTextEdit>(w, "MemoTNCINI")->setPlainText("MYCALL F5XYZ\nK"); },
      [](Settings& s) { s.TNCINI = "MYCALL F5XYZ\r\nK"; }},
-    {"Commands", OptionsPage::kCommands,
+    {"Commands", OptionsPage::kCommands, nullptr,
      [](OptionsWindow& w) {
        Type(Control<QLineEdit>(w, "EditShortcut3"), "SH/ANN");
        Type(Control<QLineEdit>(w, "EditQuickConnect"), "dxc.example.org:7300");
@@ -390,7 +395,22 @@ const PageCase kPages[] = {
        s.QuickConnect = "dxc.example.org:7300";
        s.AutoConnect = true;
      }},
-    {"Colors", OptionsPage::kColors,
+    {"CommandsWithoutQuickConnectDoNotRunAtStart", OptionsPage::kCommands,
+     [](Settings& s) {
+       s.QuickConnect = "dxc.example.org:7300";
+       s.AutoConnect = true;
+     },
+     [](OptionsWindow& w) {
+       QCheckBox* automatic = Control<QCheckBox>(w, "CheckBoxAutoConnect");
+       EXPECT_TRUE(automatic->isChecked() && automatic->isEnabled());
+       Control<QLineEdit>(w, "EditQuickConnect")->clear();
+       EXPECT_FALSE(automatic->isEnabled());
+     },
+     [](Settings& s) {
+       s.QuickConnect.clear();
+       s.AutoConnect = false;
+     }},
+    {"Colors", OptionsPage::kColors, nullptr,
      [](OptionsWindow& w) {
        w.pick_colour = [](Colour) { return std::optional<Colour>(0x123456); };
        auto* list = Control<QListWidget>(w, "ListBoxColors");
@@ -406,7 +426,7 @@ const PageCase kPages[] = {
        s.Col.ColBkTrans &= ~(1u << 9);
        s.Col.ColWWV = 0x123456;
      }},
-    {"Fonts", OptionsPage::kFonts,
+    {"Fonts", OptionsPage::kFonts, nullptr,
      [](OptionsWindow& w) {
        w.pick_font = [](const FontSettings&, int) {
          return std::optional<FontSettings>(FontSettings{"DejaVu Sans Mono", 12, "B"});
@@ -416,7 +436,7 @@ const PageCase kPages[] = {
      [](Settings& s) {
        s.FontRX = {"DejaVu Sans Mono", 12, "B"};
      }},
-    {"CAT", OptionsPage::kCat,
+    {"CAT", OptionsPage::kCat, nullptr,
      [](OptionsWindow& w) {
        Control<QComboBox>(w, "ComboCATTxvr")->setCurrentIndex(4);
        Control<QSpinBox>(w, "SpinCATciv")->setValue(0x5E);
@@ -435,7 +455,7 @@ const PageCase kPages[] = {
        s.Cat1.port_settings = (s.Cat1.port_settings & ~7) | 4 | 16;
        s.CATmodeRTTY = 2;
      }},
-    {"Internet", OptionsPage::kInternet,
+    {"Internet", OptionsPage::kInternet, nullptr,
      [](OptionsWindow& w) {
        // The field holds the publisher's address: the mirror replaces it.
        Control<QLineEdit>(w, "EditInetCountryURL")->clear();
