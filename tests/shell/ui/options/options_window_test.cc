@@ -502,6 +502,33 @@ TEST_F(OptionsWindowTest, OutOfRangeValuesShowTheirBoundAndSwitchedOffNumbersSho
   EXPECT_TRUE(Control<QSpinBox>(*window, "SpinMaxLineLength")->findChild<QLineEdit*>()->isReadOnly());
 }
 
+TEST_F(OptionsWindowTest, PortsAndAddressesTakeTypedNumbersWithinTheirRange) {
+  model.Open();
+  std::unique_ptr<OptionsWindow> window = Open();
+  Control<QComboBox>(*window, "RadioGroupInterface")->setCurrentIndex(1);  // enables the AGW port
+  struct {
+    OptionsPage page;
+    const char* spin;
+    const char* typed;
+    int value;
+  } cases[] = {{OptionsPage::kTerminals, "SpinAGWPort", "7300", 7300},
+               {OptionsPage::kCat, "SpinCATrigctldPort2", "99999", 9999},  // the fifth 9 would pass 65535
+               {OptionsPage::kCat, "SpinCATciv", "5e", 0x5E},
+               {OptionsPage::kInternet, "SpinSpotFeedPort", "12060", 12060}};
+  for (const auto& c : cases) {
+    window->ShowPage(c.page);
+    QSpinBox* spin = Control<QSpinBox>(*window, c.spin);
+    spin->selectAll();
+    Type(spin, c.typed);
+    EXPECT_EQ(spin->value(), c.value) << c.spin;
+  }
+  QTest::mouseClick(window->okButton(), Qt::LeftButton);
+  EXPECT_EQ(settings.AGWPort, 7300);
+  EXPECT_EQ(settings.Cat2.rigctld_port, 9999);
+  EXPECT_EQ(settings.Cat1.civ, 0x5E);
+  EXPECT_EQ(settings.SpotFeedPort, 12060);
+}
+
 TEST_F(OptionsWindowTest, ABadEntryKeepsTheDialogOpenOnItsPage) {
   model.Open();
   std::unique_ptr<OptionsWindow> window = Open();
