@@ -137,7 +137,9 @@ class OptionsWindowTest : public ::testing::TestWithParam<PageCase> {
   Settings settings;
   RecordingMessageBox messages;
   NumberedTexts texts;
-  OptionsDialogModel model{OptionsServices{settings, store, messages, texts, {}, {}}};
+  std::vector<std::string> country_prefixes;  // none: the DXCC links go unchecked
+  OptionsDialogModel model{
+      OptionsServices{settings, store, messages, texts, [this] { return country_prefixes; }, {}}};
 };
 
 TEST_P(OptionsWindowTest, ChangedControlsAreStoredAsTheWritersStoreThem) {
@@ -549,6 +551,34 @@ TEST_F(OptionsWindowTest, ABadEntryKeepsTheDialogOpenOnItsPage) {
   locator->clear();
   Type(locator, "sjo2x2");
   EXPECT_EQ(locator->text(), "JO22");
+}
+
+TEST_F(OptionsWindowTest, AnUnknownLinkPrefixKeepsTheDialogOnExtrasWithTheCellSelected) {
+  country_prefixes = {"DL", "K", "VP2E"};
+  model.Open();
+  std::unique_ptr<OptionsWindow> window = Open();
+  window->ShowPage(OptionsPage::kColors);
+  SetCell(*window, "StringGridDXCClink", 0, 0, "XX9XX");
+  SetCell(*window, "StringGridDXCClink", 0, 1, "K");
+  SetCell(*window, "StringGridDXCClink", 3, 0, "YY1YY");
+  SetCell(*window, "StringGridDXCClink", 3, 1, "ZZ");
+  store.ClearWrittenNames();
+  QTest::mouseClick(window->okButton(), Qt::LeftButton);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->CurrentPage(), OptionsPage::kExtras);
+  auto* grid = Control<QTableWidget>(*window, "StringGridDXCClink");
+  EXPECT_EQ(grid->currentRow(), 3);
+  EXPECT_EQ(grid->currentColumn(), 1);
+  EXPECT_EQ(grid->item(3, 1)->text(), "ZZ") << "the entry stays for the operator to mend";
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].kind, MessageKind::kWarning);
+  EXPECT_EQ(messages.shown()[0].text, "T131: ZZ");
+  EXPECT_TRUE(store.WrittenNames().empty());
+
+  SetCell(*window, "StringGridDXCClink", 3, 1, "VP2E");
+  QTest::mouseClick(window->okButton(), Qt::LeftButton);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(store.Find("DXCClink")->bytes, "XX9XX\x01K\x02YY1YY\x01VP2E\x02");
 }
 
 // What a grid cell's editor takes as it is typed into.
