@@ -45,7 +45,7 @@ OptionsDialogModel& ProgramWiring::OptionsModel() {
           trial.Announcement = ChooseAnnouncement(trial, m_services.fs, m_places.program_folder);
           m_announcer->ApplySettings(trial);
           m_announcer->ReloadSoundBank();
-          m_announcements.Add(TestAlarm(trial));
+          m_announcements.Add(SpellingTest(trial));
         }});
   }
   return *m_options;

@@ -260,6 +260,21 @@ std::vector<AnnouncementStep> ScriptAnnouncement(int code, const AnnouncedValues
   return script.Take();
 }
 
+std::vector<AnnouncementStep> ScriptSpellingTest(const std::string& own_call,
+                                                 const AnnouncementSettings& settings) {
+  Script script(settings);
+  const std::string call = Upper(Trim(own_call));
+  const bool no_call = call.empty() || call == "NOCALL";
+  if (settings.style != AnnouncementStyle::kTones) {
+    script.Spell(no_call ? "123" : call);
+  } else if (settings.morse_tones) {
+    script.MorseWord(no_call ? "TEST" : call);
+  } else {
+    script.Tones(kNewTones);
+  }
+  return script.Take();
+}
+
 std::string DescribeSteps(const std::vector<AnnouncementStep>& steps) {
   std::string out;
   for (const AnnouncementStep& step : steps) {

@@ -59,6 +59,14 @@ bool AlarmLevelAllows(int code, int alarm_level);
 std::vector<AnnouncementStep> ScriptAnnouncement(int code, const AnnouncedValues& values,
                                                  const AnnouncementSettings& settings);
 
+// The Spelling page's Test: the own call alone, in Morse or character by
+// character from the recorded sounds; while no call is set (empty or
+// "NOCALL") the word TEST in Morse, or the recorded "1", "2", "3".  With no
+// announcement chosen the tone signals of a new entity sound, so that the
+// operator still hears the output work.
+std::vector<AnnouncementStep> ScriptSpellingTest(const std::string& own_call,
+                                                 const AnnouncementSettings& settings);
+
 // "T1000/400 P500 MD WNEW ...": the steps in a short form, for tests and traces.
 std::string DescribeSteps(const std::vector<AnnouncementStep>& steps);
 

@@ -23,8 +23,15 @@ AlarmRecord TestAlarm(const Settings& settings) {
   sample.level = 5;
   const std::string call = settings.MyCall.substr(0, settings.MyCall.find_last_not_of(' ') + 1);
   sample.dx_call = call.empty() ? "N0CALL" : call;
-  sample.test = true;
+  sample.test = AlarmTest::kSampleAlarm;
   return sample;
+}
+
+AlarmRecord SpellingTest(const Settings& settings) {
+  AlarmRecord test;
+  test.dx_call = settings.MyCall;
+  test.test = AlarmTest::kSpelling;
+  return test;
 }
 
 TThreadSound::TThreadSound(SoundAnnouncerServices services) : m_services(std::move(services)) {}
@@ -79,11 +86,14 @@ void TThreadSound::Announce(const AlarmRecord& entry) {
     std::swap(reload, m_reloadRequested);
   }
   m_timing = MorseTimingOf(m_settings.Keying);
-  TakeValues(entry);
+  const bool operator_test = entry.test != AlarmTest::kNone;
+  // The spelling test says nothing about a spot: the values stay.
+  if (entry.test != AlarmTest::kSpelling) TakeValues(entry);
   m_lastSteps.clear();
   // The entry is used up even when it stays silent: a night-silenced alarm
   // is never replayed later.
-  if (!entry.test && (m_settings.Sound == 0 || IsNightSilence(m_settings, m_services.clock.UtcNow()))) return;
+  if (!operator_test && (m_settings.Sound == 0 || IsNightSilence(m_settings, m_services.clock.UtcNow())))
+    return;
   if (m_deviceDown) {
     if (m_services.clock.MonotonicMs() < m_deviceRetryAtMs) return;
     m_deviceDown = false;
@@ -95,8 +105,9 @@ void TThreadSound::Announce(const AlarmRecord& entry) {
 
   AnnouncementSettings script = ScriptSettings(m_settings);
   // The operator's test sounds whatever alarms AlarmLevel lets through.
-  if (entry.test) script.alarm_level = 5;
-  m_lastSteps = ScriptAnnouncement(entry.level, m_current, script);
+  if (operator_test) script.alarm_level = 5;
+  m_lastSteps = entry.test == AlarmTest::kSpelling ? ScriptSpellingTest(entry.dx_call, script)
+                                                   : ScriptAnnouncement(entry.level, m_current, script);
   for (const AnnouncementStep& step : m_lastSteps) {
     if (m_stop || m_deviceDown) return;
     switch (step.kind) {

@@ -43,6 +43,9 @@ struct SoundAnnouncerServices {
 // The sample alarm of the Tools menu's "Test": the operator's own call (or
 // N0CALL) as a seeked call, so the tone signals and the spelled call sound.
 AlarmRecord TestAlarm(const Settings& settings);
+// The Spelling page's Test: the own call spelled in the chosen style, with
+// nothing before it (ScriptSpellingTest).
+AlarmRecord SpellingTest(const Settings& settings);
 
 class TThreadSound {
  public:

@@ -27,6 +27,12 @@ inline constexpr std::size_t kAnnouncementQueueCapacity = 10;
 // The code of an announced talk line.
 inline constexpr std::int32_t kTalkAnnouncementLevel = 99;
 
+enum class AlarmTest {
+  kNone,
+  kSampleAlarm,  // a made-up alarm, announced as the spot's would be
+  kSpelling,     // the options dialog's Test: the own call alone
+};
+
 struct AlarmRecord {
   std::int32_t level = 0;
   std::string dx_call;         // levels 1 to 5 and 102 to 104
@@ -34,9 +40,9 @@ struct AlarmRecord {
   std::string label;           // `AlarmLabel`, levels 1 to 4 and 102 to 104
   std::string entity_prefix;   // the DX window's entity, levels 1 to 4 and 102 to 104
   std::string frequency;       // `FreqText`, levels 1 to 4 and 102 to 104
-  // The operator's test of the set-up: heard even with `Sound` off or in
-  // the night silence.
-  bool test = false;
+  // The operator's tests of the set-up are heard even with `Sound` off or
+  // in the night silence.
+  AlarmTest test = AlarmTest::kNone;
   friend bool operator==(const AlarmRecord&, const AlarmRecord&) = default;
 };
 

@@ -176,6 +176,31 @@ TEST(SpokenStationTest, FullCallAndFrequencyOptions) {
   }
 }
 
+TEST(SpellingTestTest, TheOwnCallAloneOrTheWordsForNoCall) {
+  struct {
+    AnnouncementStyle style;
+    bool morse;
+    const char* call;
+    std::string expected;
+  } cases[] = {
+      {kTones, true, "F5XYZ", MorseWord("F5XYZ")},
+      {kTones, true, "NOCALL", MorseWord("TEST")},
+      {kTones, true, "", MorseWord("TEST")},
+      {kCw, true, "F5XYZ/P", Words("F5XYZ/P")},
+      {kCw, false, "NOCALL", "W1 W2 W3"},
+      {kSpeech, false, " f5xyz ", Words("F5XYZ")},
+      {kSpeech, false, "NOCALL", "W1 W2 W3"},
+      {kTones, false, "F5XYZ", kNew},  // no announcement chosen: the signals alone
+  };
+  for (const auto& c : cases) {
+    // The beeps before spelling and AlarmLevel belong to alarms, not to the test.
+    AnnouncementSettings s = Style(c.style, /*initial_beep=*/true, c.morse);
+    s.alarm_level = 0;
+    EXPECT_EQ(DescribeSteps(ScriptSpellingTest(c.call, s)), c.expected)
+        << static_cast<int>(c.style) << " " << c.call;
+  }
+}
+
 TEST(AlarmLevelGateTest, EachCodeSoundsOnlyAtItsLevels) {
   // Rows: codes; columns: AlarmLevel 0 to 5.
   struct {

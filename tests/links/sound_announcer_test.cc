@@ -148,10 +148,25 @@ TEST_F(SoundAnnouncerTest, SilenceAtNightAndWithSoundOff) {
     Apply();
     clock.SetUtc(EncodeDateTime(2026, 3, 1, c.hour, 0));
     AlarmRecord entry = Seeked("K1ABC");
-    entry.test = c.test_entry;
+    entry.test = c.test_entry ? AlarmTest::kSampleAlarm : AlarmTest::kNone;
     announcer.Announce(entry);
     EXPECT_EQ(!output.samples().empty(), c.heard) << c.name;
   }
+}
+
+TEST_F(SoundAnnouncerTest, TheSpellingTestSendsTheCallAloneAndKeepsTheSpotValues) {
+  settings.InitialBeep = 1;
+  settings.Sound = 0;
+  Apply();
+  announcer.Announce(NewEntity("ZL9XYZ", "ZL9"));
+  EXPECT_TRUE(output.samples().empty()) << "sound off";
+  SetMyCall(settings, "F5XYZ");
+  announcer.Announce(SpellingTest(settings));
+  EXPECT_EQ(DecodedMorse(), "F5XYZ") << "no signals, no CALL before it";
+  EXPECT_EQ(announcer.current().call, "ZL9XYZ");
+  output.Clear();
+  announcer.Announce(SpellingTest(Settings{}));
+  EXPECT_EQ(DecodedMorse(), "TEST");
 }
 
 TEST_F(SoundAnnouncerTest, TheEleventhAlarmEmptiesTheQueueAndIsTheOneHeard) {

@@ -188,7 +188,9 @@ void CopyDraftInto(const OptionsDraft& d, Settings& s) {
   s.TNCEXI = Cut(v.TNCEXI, kTextLength);
   for (std::size_t i = 0; i < s.Shortcut.size(); ++i) s.Shortcut[i] = Cut(v.Shortcut[i], kShortcutLength);
   s.QuickConnect = Cut(v.QuickConnect, kShortcutLength);
-  s.AutoConnect = v.AutoConnect;
+  // "Run automatically at program start" is greyed out without a quick
+  // connect; a box that cannot be unchecked must not start anything.
+  s.AutoConnect = v.AutoConnect && !s.QuickConnect.empty();
   // Colors and Fonts.
   s.Col = v.Col;
   s.FontRX = v.FontRX;

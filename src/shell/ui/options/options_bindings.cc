@@ -82,12 +82,21 @@ QCheckBox* OptionsBindings::Bit(QWidget* parent, const QString& text, const char
 
 QSpinBox* OptionsBindings::Number(QWidget* parent, const char* name, int& field, int low, int high,
                                   int step) {
+  return Spin(parent, name, field, low, high, step, Typing::kArrowsOnly);
+}
+
+QSpinBox* OptionsBindings::TypedNumber(QWidget* parent, const char* name, int& field, int low, int high) {
+  return Spin(parent, name, field, low, high, 1, Typing::kDigits);
+}
+
+QSpinBox* OptionsBindings::Spin(QWidget* parent, const char* name, int& field, int low, int high, int step,
+                                Typing typing) {
   auto* spin = new QSpinBox(parent);
   spin->setObjectName(QString::fromLatin1(name));
   spin->setRange(low, high);
   spin->setSingleStep(step);
-  // The arrows and the arrow keys change it; typing does not.
-  spin->findChild<QLineEdit*>()->setReadOnly(true);
+  // The arrows and the arrow keys change it; typing only where asked.
+  spin->findChild<QLineEdit*>()->setReadOnly(typing == Typing::kArrowsOnly);
   QObject::connect(spin, &QSpinBox::valueChanged, spin, [this, &field](int value) {
     field = value;
     Changed();

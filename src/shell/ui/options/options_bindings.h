@@ -45,6 +45,10 @@ class OptionsBindings {
   QCheckBox* Bit(QWidget* parent, const QString& text, const char* name, int& field, int bit);
   // An up-down field whose text cannot be typed into.
   QSpinBox* Number(QWidget* parent, const char* name, int& field, int low, int high, int step = 1);
+  // An up-down field that also takes typed digits: ports and addresses,
+  // whose ranges are too wide for the arrows alone.  A digit that would
+  // leave the range is refused.
+  QSpinBox* TypedNumber(QWidget* parent, const char* name, int& field, int low, int high);
   QLineEdit* Text(QWidget* parent, const char* name, std::string& field, int max_length,
                   Letters letters = Letters::kAsTyped);
   // Lines kept with CR LF between them.
@@ -61,6 +65,9 @@ class OptionsBindings {
   void Changed();
 
  private:
+  enum class Typing { kArrowsOnly, kDigits };
+  QSpinBox* Spin(QWidget* parent, const char* name, int& field, int low, int high, int step, Typing typing);
+
   std::vector<std::function<void()>> m_refresh;
   std::vector<std::function<void()>> m_reactions;
   bool m_refreshing = false;

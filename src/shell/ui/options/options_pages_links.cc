@@ -74,7 +74,7 @@ void OptionsWindow::BuildTerminals() {
 
   auto* agw = new QFormLayout;
   agw->addRow(QStringLiteral("Host"), m_bind.Text(page, "EditAGWHost", v.AGWHost, kTextLength));
-  agw->addRow(QStringLiteral("Port"), m_bind.Number(page, "SpinAGWPort", v.AGWPort, 1, kHighestTcpPort));
+  agw->addRow(QStringLiteral("Port"), m_bind.TypedNumber(page, "SpinAGWPort", v.AGWPort, 1, kHighestTcpPort));
   QGroupBox* agw_group = Group(page, QStringLiteral("AGW Packet Engine"), agw);
   layout->addWidget(agw_group, 1, 1);
   auto* others = new QVBoxLayout;
@@ -274,7 +274,7 @@ void OptionsWindow::BuildCat() {
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Transceiver"),
                  m_bind.Choice(page, ("ComboCATTxvr" + suffix).c_str(), cat.transceiver, families));
-    QSpinBox* civ = m_bind.Number(page, ("SpinCATciv" + suffix).c_str(), cat.civ, 0, 255);
+    QSpinBox* civ = m_bind.TypedNumber(page, ("SpinCATciv" + suffix).c_str(), cat.civ, 0, 255);
     civ->setDisplayIntegerBase(16);
     civ->setPrefix(QStringLiteral("0x"));
     form->addRow(QStringLiteral("CI-V"), civ);
@@ -304,8 +304,9 @@ void OptionsWindow::BuildCat() {
         m_bind.Bit(page, QStringLiteral("RTS"), ("CheckBoxCATrts" + suffix).c_str(), cat.port_settings, 5));
     form->addRow(QStringLiteral("rigctld"),
                  m_bind.Text(page, ("EditCATrigctldHost" + suffix).c_str(), cat.rigctld_host, kTextLength));
-    form->addRow(QStringLiteral("rigctld port"), m_bind.Number(page, ("SpinCATrigctldPort" + suffix).c_str(),
-                                                               cat.rigctld_port, 1, kHighestTcpPort));
+    form->addRow(QStringLiteral("rigctld port"),
+                 m_bind.TypedNumber(page, ("SpinCATrigctldPort" + suffix).c_str(), cat.rigctld_port, 1,
+                                    kHighestTcpPort));
     return form;
   };
   layout->addWidget(Group(page, Text(kTextCatGroup) + " 1", transceiver(v.Cat1, "")), 0, 0);
@@ -341,12 +342,12 @@ void OptionsWindow::BuildInternet() {
   sharing->addRow(QStringLiteral("Address"),
                   m_bind.Text(page, "EditSpotServerAddress", v.SpotServerAddress, kTextLength));
   sharing->addRow(QStringLiteral("Port"),
-                  m_bind.Number(page, "SpinSpotServerPort", v.SpotServerPort, 1, kHighestTcpPort));
+                  m_bind.TypedNumber(page, "SpinSpotServerPort", v.SpotServerPort, 1, kHighestTcpPort));
   sharing->addRow(m_bind.Flag(page, QStringLiteral("JSON spot feed (UDP)"), "CheckSpotFeedOn", v.SpotFeedOn));
   sharing->addRow(QStringLiteral("Address"),
                   m_bind.Text(page, "EditSpotFeedAddress", v.SpotFeedAddress, kTextLength));
   sharing->addRow(QStringLiteral("Port"),
-                  m_bind.Number(page, "SpinSpotFeedPort", v.SpotFeedPort, 1, kHighestTcpPort));
+                  m_bind.TypedNumber(page, "SpinSpotFeedPort", v.SpotFeedPort, 1, kHighestTcpPort));
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Group(page, QStringLiteral("Download addresses"), form));
   layout->addWidget(Group(page, QStringLiteral("Spot sharing"), sharing));
