@@ -1,18 +1,22 @@
-// The wired program's LoTW report download, as the operator runs it: the
-// Tools menu item against a local server, the worker's transfer, the import
-// window on the window thread, the since-date moved to today, the report
-// deleted; and the password in no file the program wrote.
+// The wired program's downloads, as the operator runs them from the Tools
+// menu against a local server: the byte count in the status bar while a
+// file arrives; the LoTW report fetched, imported on the window thread, the
+// since-date moved to today, the report deleted, and the password in no file
+// the program wrote.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "app/program_wiring.h"
 #include "awards/ui/log_import_window.h"
+#include "core/language_text_ids.h"
 #include "platform/clock.h"
 #include "platform/date_time_format.h"
 #include "platform/file_dialogs.h"
@@ -36,36 +40,96 @@ std::string ReadWhole(const std::string& path) {
   return text.str();
 }
 
-TEST(ProgramDownloads, TheLotwReportIsFetchedImportedAndItsPasswordKeptOutOfEveryFile) {
-  testing::TestGuiApplication();
-  ScratchFolder scratch;
-  ScratchFolder served;
-  setenv("PULSE_SERVER", ("unix:" + scratch.File("no-such-server")).c_str(), 1);
-  std::filesystem::create_directories(scratch.File("data"));
-  testing::LocalDownloadServer server(served.path());
-  ASSERT_TRUE(server.running());
+QAction* MenuItem(MainWindow& window, const QString& caption) {
+  for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
+    if (action->text() == caption) return action;
+  }
+  ADD_FAILURE() << "no menu item " << caption.toStdString();
+  return nullptr;
+}
 
-  FakeClock clock{44201.57};  // 2021-01-05 13:40
-  RecordingMessageBox messages;
-  ScriptedFileDialogs dialogs;
-  FixedDateTimeFormat format;
-  std::vector<int> exits;
-  {
+// The Tools menu's update of one reference file ("COUNTRY", "IOTA", "LoTW"
+// or "TELNET").
+QString UpdateItemCaption(ProgramWiring& wiring, const char* name) {
+  QString caption = QString::fromStdString(wiring.texts().Text(kTextUpdateLotwFromInternet));
+  caption.replace(QStringLiteral("LoTW"), QString::fromLatin1(name));
+  return caption;
+}
+
+class ProgramDownloads : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::TestGuiApplication();
+    setenv("PULSE_SERVER", ("unix:" + scratch.File("no-such-server")).c_str(), 1);
+    std::filesystem::create_directories(scratch.File("data"));
+  }
+  // One run of the program: started, operated, ended.
+  void Run(const std::function<void(ProgramWiring&)>& operate) {
     ProgramWiring wiring(
         {PosixFileSystem(), clock, messages, dialogs, format, [&](int code) { exits.push_back(code); }},
         {BRILOX_PROGRAM_DATA_DIR, scratch.File("data"), scratch.File("BRILOX.reg"), "", {}});
     wiring.Start();
     ASSERT_TRUE(WaitUntil([&] { return wiring.started() || !exits.empty(); }));
     ASSERT_TRUE(wiring.started());
+    operate(wiring);
+    wiring.EndWithoutQuestion();
+  }
+  void Serve(const std::string& name) {
+    std::filesystem::copy_file(std::string(BRILOX_TEST_DATA_DIR) + "/downloads/" + name, served.File(name));
+  }
+
+  ScratchFolder scratch;
+  ScratchFolder served;
+  FakeClock clock{44201.57};  // 2021-01-05 13:40
+  RecordingMessageBox messages;
+  ScriptedFileDialogs dialogs;
+  FixedDateTimeFormat format;
+  std::vector<int> exits;
+};
+
+// The fourth status panel counts the bytes as they arrive, not only at the end.
+TEST_F(ProgramDownloads, TheStatusBarCountsTheBytesWhileAFileArrives) {
+  Serve("cty.csv");
+  const auto total = std::filesystem::file_size(served.File("cty.csv"));
+  testing::LocalDownloadServer server(served.path());
+  ASSERT_TRUE(server.running());
+  Run([&](ProgramWiring& wiring) {
+    wiring.settings().InetCountryURL = server.Url("/trickle/cty.csv");
+    const QString received = QString::fromStdString(wiring.texts().Text(kTextBytesReceived) + " ");
+    QLabel* panel = wiring.window().statusPanel(4);
+    QAction* item = MenuItem(wiring.window(), UpdateItemCaption(wiring, "COUNTRY"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+
+    const auto count = [&] {
+      const QString text = panel->text();
+      return text.startsWith(received) ? text.mid(received.size()).toULongLong() : 0ull;
+    };
+    std::vector<unsigned long long> seen;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          if (const auto now = count(); now > 0 && (seen.empty() || seen.back() != now)) seen.push_back(now);
+          return !messages.shown().empty();
+        },
+        20000));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, wiring.texts().Text(kTextFileDownloaded));
+    ASSERT_TRUE(WaitUntil([&] { return count() == total; })) << panel->text().toStdString();
+    ASSERT_GE(seen.size(), 2u) << "only the final count was shown";
+    EXPECT_LT(seen.front(), total);
+  });
+}
+
+TEST_F(ProgramDownloads, TheLotwReportIsFetchedImportedAndItsPasswordKeptOutOfEveryFile) {
+  testing::LocalDownloadServer server(served.path());
+  ASSERT_TRUE(server.running());
+  Run([&](ProgramWiring& wiring) {
     Settings& settings = wiring.settings();
     settings.InetLotwReportURL = server.Url("/report");
     settings.LOTWUsername = "DL1AB";
     settings.LOTWPwd = "Sec&ret=#1+ x";
 
-    QAction* item = nullptr;
-    for (QAction* action : wiring.window().menuBar()->findChildren<QAction*>()) {
-      if (action->text() == QStringLiteral("Import LoTW report from ARRL")) item = action;
-    }
+    QAction* item = MenuItem(wiring.window(), QStringLiteral("Import LoTW report from ARRL"));
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
@@ -82,8 +146,7 @@ TEST(ProgramDownloads, TheLotwReportIsFetchedImportedAndItsPasswordKeptOutOfEver
     EXPECT_TRUE(window->outcome().ok()) << window->outcome().ToString();
     EXPECT_EQ(settings.LOTWDnLast, 44201);
     EXPECT_FALSE(PosixFileSystem().Exists(scratch.File("data/lotwreport-20210105_134048.adi")));
-    wiring.EndWithoutQuestion();
-  }
+  });
   const std::string stored = ReadWhole(scratch.File("BRILOX.reg"));
   EXPECT_NE(stored.find("\"LOTWDnLast\"=dword:0000aca9"), std::string::npos) << stored;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.path())) {

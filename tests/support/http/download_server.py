@@ -15,6 +15,7 @@ Addresses (NAME is a file of FOLDER):
   /cut/NAME       announces the whole length, sends half and hangs up
   /slow           headers, then silence for 30 s
   /redirect/NAME  302 to /lm/NAME
+  /trickle/NAME   200 with the file in 32 KB pieces, a pause after each
   /junk/MB        200 with that many megabytes of junk bytes
   /report         records the raw query in FOLDER/queries.log and answers a
                   small LoTW report
@@ -92,6 +93,16 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Location", "/lm/" + arg)
             self.send_header("Content-Length", "0")
             self.end_headers()
+        elif kind == "trickle":
+            body = self.read(arg)[0]
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            piece = 32 * 1024
+            for at in range(0, len(body), piece):
+                self.wfile.write(body[at:at + piece])
+                self.wfile.flush()
+                time.sleep(0.15)
         elif kind == "junk":
             size = int(arg) << 20
             self.send_response(200)
