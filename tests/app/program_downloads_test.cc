@@ -2,12 +2,15 @@
 // menu against a local server: the byte count in the status bar while a
 // file arrives; the LoTW report fetched, imported on the window thread, the
 // since-date moved to today, the report deleted, and the password in no file
-// the program wrote.
+// the program wrote, the settings exported in both formats included.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +25,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "shell/ui/options/options_window.h"
 #include "support/qt/local_cluster_node.h"
 #include "support/qt/local_download_server.h"
 #include "support/qt/qt_test_application.h"
@@ -123,11 +127,21 @@ TEST_F(ProgramDownloads, TheStatusBarCountsTheBytesWhileAFileArrives) {
 TEST_F(ProgramDownloads, TheLotwReportIsFetchedImportedAndItsPasswordKeptOutOfEveryFile) {
   testing::LocalDownloadServer server(served.path());
   ASSERT_TRUE(server.running());
+  const std::string exports[] = {scratch.File("exported5.reg"), scratch.File("exported4.reg")};
   Run([&](ProgramWiring& wiring) {
     Settings& settings = wiring.settings();
     settings.InetLotwReportURL = server.Url("/report");
-    settings.LOTWUsername = "DL1AB";
-    settings.LOTWPwd = "Sec&ret=#1+ x";
+    // The account as the operator enters it, stored with the options.
+    wiring.OpenOptions(OptionsPage::kLotw2);
+    OptionsWindow* options = wiring.options_window();
+    ASSERT_NE(options, nullptr);
+    QTest::keyClicks(options->findChild<QLineEdit*>(QStringLiteral("EditLOTWUsername")),
+                     QStringLiteral("DL1AB"));
+    QTest::keyClicks(options->findChild<QLineEdit*>(QStringLiteral("EditLOTWPwd")),
+                     QStringLiteral("Sec&ret=#1+ x"));
+    QTest::mouseClick(options->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return wiring.options_window() == nullptr; }));
+    ASSERT_EQ(settings.LOTWPwd, "Sec&ret=#1+ x");
 
     QAction* item = MenuItem(wiring.window(), QStringLiteral("Import LoTW report from ARRL"));
     ASSERT_NE(item, nullptr);
@@ -146,12 +160,26 @@ TEST_F(ProgramDownloads, TheLotwReportIsFetchedImportedAndItsPasswordKeptOutOfEv
     EXPECT_TRUE(window->outcome().ok()) << window->outcome().ToString();
     EXPECT_EQ(settings.LOTWDnLast, 44201);
     EXPECT_FALSE(PosixFileSystem().Exists(scratch.File("data/lotwreport-20210105_134048.adi")));
+
+    // The settings exported in both formats.
+    for (int format = 0; format < 2; ++format) {
+      dialogs.QueueAnswer(exports[format]);
+      dialogs.QueueFilterAnswer(format);
+      MenuItem(wiring.window(), QString::fromStdString(wiring.texts().Text(kTextExportSettings)))->trigger();
+    }
   });
   const std::string stored = ReadWhole(scratch.File("BRILOX.reg"));
   EXPECT_NE(stored.find("\"LOTWDnLast\"=dword:0000aca9"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("\"LOTWPwd\"=\""), std::string::npos) << "kept scrambled";
+  for (const std::string& exported : exports) {
+    std::string text = ReadWhole(exported);
+    std::erase(text, '\0');  // the newer format's UTF-16
+    EXPECT_NE(text.find("\"LOTWUsername\"=\"DL1AB\""), std::string::npos) << exported << ":\n" << text;
+  }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.path())) {
     if (!entry.is_regular_file()) continue;
-    const std::string bytes = ReadWhole(entry.path().string());
+    std::string bytes = ReadWhole(entry.path().string());
+    std::erase(bytes, '\0');
     EXPECT_EQ(bytes.find("Sec&ret"), std::string::npos) << entry.path();
     EXPECT_EQ(bytes.find("Sec%26ret"), std::string::npos) << entry.path();
   }
