@@ -140,6 +140,38 @@ TEST_F(TlsDownloads, AnUntrustedCertificateIsAnErrorWithItsReason) {
   EXPECT_EQ(LiveFile(), kOldList);
 }
 
+// A redirect may lead from HTTP up to HTTPS, never from HTTPS down to HTTP,
+// where the file (or the LoTW password in its address) would travel open.
+TEST_F(TlsDownloads, RedirectsGoUpToHttpsButNeverDownToHttp) {
+  LocalDownloadServer plain(served.path());
+  LocalDownloadServer secure(served.path(), keys.File("cert.pem"), keys.File("key.pem"));
+  ASSERT_TRUE(plain.running());
+  ASSERT_TRUE(secure.running());
+  QtHttpClient http(authority);
+  struct Case {
+    const char* name;
+    std::string from;
+    DownloadResult result;
+    const std::string& left;
+  };
+  const Case cases[] = {
+      {"http to https", plain.Url("/moved?to=" + secure.Url("/lm/users.csv", true)),
+       DownloadResult::kTransferred, kNewList},
+      {"https to http", secure.Url("/moved?to=" + plain.Url("/lm/users.csv"), true),
+       DownloadResult::kOpenFailed, kOldList},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(PosixFileSystem().WriteFile(live, kOldList).ok());
+    SetFileTime(live, 946684800);
+    const DownloadOutcome outcome = Fetch(http, c.from);
+    EXPECT_EQ(outcome.result, c.result) << c.name << ": " << outcome.reason;
+    EXPECT_EQ(LiveFile(), c.left) << c.name;
+    if (c.result == DownloadResult::kOpenFailed) {
+      EXPECT_NE(outcome.reason.find("redirect"), std::string::npos) << c.name << ": " << outcome.reason;
+    }
+  }
+}
+
 // The account reaches the server as typed, whatever its characters, through
 // the worker thread as the program runs it.
 TEST_F(DownloadsOnLocalServer, TheLotwAccountReachesTheServerIntact) {

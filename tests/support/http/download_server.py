@@ -15,6 +15,7 @@ Addresses (NAME is a file of FOLDER):
   /cut/NAME       announces the whole length, sends half and hangs up
   /slow           headers, then silence for 30 s
   /redirect/NAME  302 to /lm/NAME
+  /moved?to=URL   302 to URL (another server, another scheme)
   /trickle/NAME   200 with the file in 32 KB pieces, a pause after each
   /junk/MB        200 with that many megabytes of junk bytes
   /report         records the raw query in FOLDER/queries.log and answers a
@@ -27,6 +28,7 @@ import sys
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs
 
 FOLDER = sys.argv[1]
 
@@ -91,6 +93,12 @@ class Handler(BaseHTTPRequestHandler):
         elif kind == "redirect":
             self.send_response(302)
             self.send_header("Location", "/lm/" + arg)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif kind == "moved":
+            target = parse_qs(parts[1] if len(parts) > 1 else "").get("to", ["/"])[0]
+            self.send_response(302)
+            self.send_header("Location", target)
             self.send_header("Content-Length", "0")
             self.end_headers()
         elif kind == "trickle":
