@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "core/language_text_ids.h"
 #include "links/download_checks.h"
@@ -39,7 +40,10 @@ struct Rig {
                                    ++country_reloads;
                                    return Status::Ok();
                                  },
-                                 [] { return Status::Ok(); },
+                                 [this] {
+                                   ++iota_reloads;
+                                   return Status::Ok();
+                                 },
                                  [this] {
                                    ++lotw_reloads;
                                    return Status::Ok();
@@ -51,6 +55,18 @@ struct Rig {
                                    return import_begins;
                                  },
                                  [this](const std::string& text) { status_texts.push_back(text); }});
+  }
+  // One update of `kind` as the worker runs it, answered with `body`, then
+  // its follow-up.
+  DownloadOutcome Update(DownloadKind kind, std::string body) {
+    const DownloadRecord record = InternetUpdateRequest(kind, settings, kData);
+    FakeHttpClient http;
+    HttpReply reply;
+    reply.status = 200;
+    http.Answer(record.url, reply, std::move(body));
+    const DownloadOutcome outcome = DownloadFile(http, fs, record, DownloadChecksFor(kind), "", {});
+    downloads->DownloadFinished(record, outcome);
+    return outcome;
   }
   const RecordingMessageBox::Shown& OnlyMessage() {
     EXPECT_EQ(messages.shown().size(), 1u);
@@ -66,6 +82,7 @@ struct Rig {
   DownloadQueue queue;
   std::unique_ptr<InternetDownloads> downloads;
   int country_reloads = 0;
+  int iota_reloads = 0;
   int lotw_reloads = 0;
   bool import_begins = true;
   std::vector<std::string> imported;
@@ -126,6 +143,40 @@ TEST(InternetDownloads, AReportWithoutAnAccountAsksForOne) {
   EXPECT_EQ(rig.OnlyMessage().kind, MessageKind::kWarning);
   EXPECT_EQ(rig.OnlyMessage().text, rig.texts.Get(kTextLotwCredentialsMissing));
   EXPECT_EQ(rig.queue.count(), 0u);
+}
+
+// A download the checks refuse leaves every file as it was, reloads nothing
+// and tells the operator why.
+TEST(InternetDownloads, ARefusedDownloadKeepsTheOldFilesAndSaysWhy) {
+  struct Case {
+    const char* name;
+    DownloadKind kind;
+    std::string body;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a country file that converts to nothing", DownloadKind::kCountry, "country,name\nno,entities,here\n",
+       "the country file gives 0 entities, not the 300 or more of a whole file"},
+      {"an IOTA list of the wrong shape", DownloadKind::kIota, "ref;name;prefix\nEU-005;Great Britain;G\n",
+       "the IOTA list has no columns refno, name and dxcc_num"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    const std::map<std::string, std::string> before = {{"/data/COUNTRY2.DAT", "old country file"},
+                                                       {"/data/IOTA.RAW", "old IOTA reference file"},
+                                                       {"/data/IOTA.DAT", "old IOTA database"},
+                                                       {"/data/TELNET.DAT", "old node directory"}};
+    for (const auto& [path, bytes] : before) ASSERT_TRUE(rig.fs.WriteFile(path, bytes).ok());
+    const auto files_before = rig.fs.files().size();
+
+    EXPECT_EQ(rig.Update(c.kind, c.body).result, DownloadResult::kRefused) << c.name;
+    ASSERT_EQ(rig.messages.shown().size(), 1u) << c.name;
+    EXPECT_EQ(rig.messages.shown()[0].kind, MessageKind::kError) << c.name;
+    EXPECT_EQ(rig.messages.shown()[0].text, rig.texts.Get(kTextDownloadFailed) + "\n" + c.reason) << c.name;
+    for (const auto& [path, bytes] : before) EXPECT_EQ(rig.fs.files()[path], bytes) << c.name << ": " << path;
+    EXPECT_EQ(rig.fs.files().size(), files_before) << c.name << ": a file was added";
+    EXPECT_EQ(rig.country_reloads + rig.iota_reloads, 0) << c.name;
+  }
 }
 
 class ReportFollowUp : public ::testing::TestWithParam<int> {};
