@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "links/telnet_directory.h"
 #include "platform/csv_records.h"
 
 namespace brilox {
@@ -40,6 +41,13 @@ bool IsPlainText(std::string_view text) {
   return true;
 }
 
+// A longer host is stored cut only when the directory shows and connects to
+// it in full again; cut otherwise, it would name another host.
+bool FitsAddressField(const std::string& address) {
+  return address.size() <= kTelnetAddressLength ||
+         FullAddress(std::string_view(address).substr(0, kTelnetAddressLength)) == address;
+}
+
 }  // namespace
 
 char NodeTypeOfSoftware(std::string_view software) {
@@ -65,7 +73,7 @@ Result<NodeListConversion> ReadNodeList(std::string_view text) {
       why = "no node call";
     else if (node.address.empty() || node.address == "0.0.0.0")
       why = "no address";
-    else if (node.address.size() > kTelnetAddressLength || !IsPlainText(node.address))
+    else if (!IsPlainText(node.address) || !FitsAddressField(node.address))
       why = "an address longer than 30 characters";
     else if (!IsPort(node.port))
       why = "no port from 1 to 65535";
@@ -90,7 +98,7 @@ Result<std::string> ConvertNodeList(std::string_view text) {
   for (const ClusterNode& node : list->nodes) {
     TelnetEntry entry;
     entry.name = node.name;
-    entry.address = node.address;
+    entry.address = node.address.substr(0, kTelnetAddressLength);
     entry.port = node.port;
     entry.type = node.type;
     entries.push_back(std::move(entry));
