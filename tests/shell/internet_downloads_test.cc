@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
+#include "awards/iota_file.h"
 #include "core/language_text_ids.h"
 #include "links/download_checks.h"
 #include "links/download_requests.h"
@@ -16,6 +18,8 @@
 #include "platform/http_client.h"
 #include "platform/memory_file_system.h"
 #include "shell/settings/save_settings.h"
+#include "shell/settings/settings_encoding.h"
+#include "support/test_paths.h"
 
 namespace brilox {
 namespace {
@@ -48,7 +52,7 @@ struct Rig {
                                    ++lotw_reloads;
                                    return Status::Ok();
                                  },
-                                 {},
+                                 [this] { ++telnet_reloads; },
                                  {},
                                  [this](const std::string& path) {
                                    imported.push_back(path);
@@ -84,6 +88,7 @@ struct Rig {
   int country_reloads = 0;
   int iota_reloads = 0;
   int lotw_reloads = 0;
+  int telnet_reloads = 0;
   bool import_begins = true;
   std::vector<std::string> imported;
   std::vector<std::string> status_texts;
@@ -176,6 +181,63 @@ TEST(InternetDownloads, ARefusedDownloadKeepsTheOldFilesAndSaysWhy) {
     for (const auto& [path, bytes] : before) EXPECT_EQ(rig.fs.files()[path], bytes) << c.name << ": " << path;
     EXPECT_EQ(rig.fs.files().size(), files_before) << c.name << ": a file was added";
     EXPECT_EQ(rig.country_reloads + rig.iota_reloads, 0) << c.name;
+  }
+}
+
+// A new file in place: the table read from it is reloaded and the operator
+// told; an IOTA list is first merged into IOTA.DAT, its counts kept.
+TEST(InternetDownloads, AnAcceptedUpdateReloadsItsTable) {
+  const IotaLastNumbers published_last{192, 119, 21, 207, 250, 300, 101};  // EU AF AN AS NA OC SA
+  struct Case {
+    const char* name;
+    DownloadKind kind;
+    std::string fixture;
+    std::vector<LanguageTextId> messages;
+    int Rig::*reloads;
+  };
+  const Case cases[] = {
+      {"country file",
+       DownloadKind::kCountry,
+       "downloads/cty.csv",
+       {kTextFileDownloaded},
+       &Rig::country_reloads},
+      {"IOTA list",
+       DownloadKind::kIota,
+       "downloads/iota_groups.csv",
+       {kTextDone, kTextFileDownloaded},
+       &Rig::iota_reloads},
+      {"LoTW user list", DownloadKind::kLotwUsers, "", {kTextFileDownloaded}, &Rig::lotw_reloads},
+      {"node list",
+       DownloadKind::kTelnet,
+       "downloads/cluster_nodes.csv",
+       {kTextFileDownloaded},
+       &Rig::telnet_reloads},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    IotaTable database;
+    database.entry(IotaIndexOfReference("EU-005")).status = 'C';
+    ASSERT_TRUE(rig.fs.WriteFile("/data/IOTA.DAT", EncodeIotaFile(database)).ok());
+    const std::string body =
+        c.fixture.empty() ? "K1ABC,2024-01-01,12:00:00\n" : testing::ReadTestData(c.fixture);
+
+    EXPECT_EQ(rig.Update(c.kind, body).result, DownloadResult::kTransferred) << c.name;
+    std::vector<std::string> shown;
+    for (const auto& message : rig.messages.shown()) shown.push_back(message.text);
+    std::vector<std::string> expected;
+    for (const LanguageTextId id : c.messages) expected.push_back(rig.texts.Get(id));
+    EXPECT_EQ(shown, expected) << c.name;
+    EXPECT_EQ(rig.country_reloads + rig.iota_reloads + rig.lotw_reloads + rig.telnet_reloads, 1) << c.name;
+    EXPECT_EQ(rig.*c.reloads, 1) << c.name;
+
+    if (c.kind == DownloadKind::kIota) {
+      EXPECT_EQ(rig.settings.IOTALast, published_last);
+      EXPECT_EQ(*rig.store.ReadString("IOTALast"), FormatIotaLast(published_last));
+      Result<IotaTable> merged = DecodeIotaFile(rig.fs.files()["/data/IOTA.DAT"]);
+      ASSERT_TRUE(merged.ok());
+      EXPECT_EQ(merged->entry(IotaIndexOfReference("EU-005")).status, 'C') << "the operator's status stays";
+      EXPECT_EQ(merged->entry(IotaIndexOfReference("EU-005")).name.rfind("Great Britain", 0), 0u);
+    }
   }
 }
 
