@@ -1,6 +1,7 @@
 // The wired program's downloads, as the operator runs them from the Tools
 // menu against a local server: the byte count in the status bar while a
-// file arrives; the LoTW report fetched, imported on the window thread, the
+// file arrives; the node directory and the LoTW user count replaced by
+// fresh lists; the LoTW report fetched, imported on the window thread, the
 // since-date moved to today, the report deleted, and the password in no file
 // the program wrote, the settings exported in both formats included.
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "shell/lotw_call_field.h"
 #include "shell/ui/options/options_window.h"
 #include "support/qt/local_cluster_node.h"
 #include "support/qt/local_download_server.h"
@@ -121,6 +123,37 @@ TEST_F(ProgramDownloads, TheStatusBarCountsTheBytesWhileAFileArrives) {
     ASSERT_TRUE(WaitUntil([&] { return count() == total; })) << panel->text().toStdString();
     ASSERT_GE(seen.size(), 2u) << "only the final count was shown";
     EXPECT_LT(seen.front(), total);
+  });
+}
+
+// The four updates are there to use; the node list and the LoTW user list
+// arrive from the server and replace what the program shows.
+TEST_F(ProgramDownloads, TheUpdateItemsFetchAndReloadTheNodeDirectoryAndTheLotwUsers) {
+  Serve("cluster_nodes.csv");
+  std::ofstream(served.File("users.csv")) << "K1ABC,2024-01-01,12:00:00\nW1AW,2024-02-02,13:00:00\n";
+  testing::LocalDownloadServer server(served.path());
+  ASSERT_TRUE(server.running());
+  Run([&](ProgramWiring& wiring) {
+    for (const char* name : {"COUNTRY", "IOTA", "LoTW", "TELNET"}) {
+      QAction* item = MenuItem(wiring.window(), UpdateItemCaption(wiring, name));
+      ASSERT_NE(item, nullptr);
+      EXPECT_TRUE(item->isEnabled()) << name;
+    }
+    wiring.settings().InetTelnetURL = server.Url("/nolm/cluster_nodes.csv");
+    wiring.settings().InetLotwUsersURL = server.Url("/nolm/users.csv");
+    const TelnetDirectory& directory = wiring.link_tools().directory();
+    ASSERT_EQ(directory.entry_count(), 675u) << "the shipped directory";
+
+    MenuItem(wiring.window(), UpdateItemCaption(wiring, "TELNET"))->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !messages.shown().empty(); }, 20000));
+    EXPECT_EQ(messages.shown().back().text, wiring.texts().Text(kTextFileDownloaded));
+    EXPECT_EQ(directory.entry_count(), 673u) << "the nodes a connect can reach";
+
+    MenuItem(wiring.window(), UpdateItemCaption(wiring, "LoTW"))->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return messages.shown().size() == 2; }, 20000));
+    EXPECT_EQ(messages.shown().back().text, wiring.texts().Text(kTextFileDownloaded));
+    EXPECT_EQ(wiring.window().lotwCountLabel()->text().toStdString(),
+              KnownCallsignsText(wiring.texts().Text(kTextKnownCallsignsFormat), 2));
   });
 }
 
