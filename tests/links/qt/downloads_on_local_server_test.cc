@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 #include <atomic>
 #include <string>
+#include <tuple>
 
 #include "core/settings.h"
 #include "links/download_checks.h"
@@ -72,15 +73,36 @@ struct ReplyCase {
   bool replaced;
 };
 
-class HttpReplies : public DownloadsOnLocalServer, public ::testing::WithParamInterface<ReplyCase> {};
+enum class Scheme { kHttp, kHttps };
+
+// Every reply over HTTP and over HTTPS, with one certificate for the suite.
+class HttpReplies : public DownloadsOnLocalServer,
+                    public ::testing::WithParamInterface<std::tuple<ReplyCase, Scheme>> {
+ protected:
+  static void SetUpTestSuite() {
+    keys = new ScratchFolder;
+    if (testing::MakeTestCertificate(keys->path())) authority = Slurp(keys->File("cert.pem"), "");
+  }
+  static void TearDownTestSuite() {
+    delete keys;
+    keys = nullptr;
+  }
+  static inline ScratchFolder* keys = nullptr;
+  static inline std::string authority;
+};
 
 TEST_P(HttpReplies, LeaveTheOldFileOrTheWholeNewOne) {
-  const ReplyCase& c = GetParam();
-  LocalDownloadServer server(served.path());
+  const auto& [c, scheme] = GetParam();
+  const bool tls = scheme == Scheme::kHttps;
+  if (tls) {
+    ASSERT_FALSE(authority.empty()) << "no test certificate";
+  }
+  LocalDownloadServer server(served.path(), tls ? keys->File("cert.pem") : "",
+                             tls ? keys->File("key.pem") : "");
   ASSERT_TRUE(server.running());
   SetFileTime(live, c.old_local_time ? 946684800 : 4102444800);  // 2000 or 2100
-  QtHttpClient http;
-  const DownloadOutcome outcome = Fetch(http, server.Url(c.path), 1500);
+  QtHttpClient http(tls ? authority : std::string());
+  const DownloadOutcome outcome = Fetch(http, server.Url(c.path, tls), 1500);
   EXPECT_EQ(outcome.result, c.result) << outcome.reason;
   EXPECT_EQ(LiveFile(), c.replaced ? kNewList : kOldList);
   EXPECT_FALSE(PosixFileSystem().Exists(live + ".tmp"));
@@ -88,19 +110,24 @@ TEST_P(HttpReplies, LeaveTheOldFileOrTheWholeNewOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, HttpReplies,
-    ::testing::Values(
-        ReplyCase{"NewerWithLastModified", "/lm/users.csv", true, DownloadResult::kTransferred, true},
-        ReplyCase{"NotModified", "/lm/users.csv", false, DownloadResult::kUpToDate, false},
-        ReplyCase{"WithoutLastModified", "/nolm/users.csv", false, DownloadResult::kTransferred, true},
-        ReplyCase{"NotFound", "/status/404", true, DownloadResult::kBadStatus, false},
-        ReplyCase{"ServerError", "/status/500", true, DownloadResult::kBadStatus, false},
-        ReplyCase{"HtmlPageInCapitals", "/page/upper.html", true, DownloadResult::kHtmlPage, false},
-        ReplyCase{"HtmlPageInSmallLetters", "/page/lower.html", true, DownloadResult::kHtmlPage, false},
-        ReplyCase{"CutOffMidTransfer", "/cut/users.csv", true, DownloadResult::kRefused, false},
-        ReplyCase{"SilentPastTheTimeOut", "/slow", true, DownloadResult::kRefused, false},
-        ReplyCase{"Redirected", "/redirect/users.csv", true, DownloadResult::kTransferred, true},
-        ReplyCase{"TwoHundredMegabytesOfJunk", "/junk/200", true, DownloadResult::kRefused, false}),
-    [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            ReplyCase{"NewerWithLastModified", "/lm/users.csv", true, DownloadResult::kTransferred, true},
+            ReplyCase{"NotModified", "/lm/users.csv", false, DownloadResult::kUpToDate, false},
+            ReplyCase{"WithoutLastModified", "/nolm/users.csv", false, DownloadResult::kTransferred, true},
+            ReplyCase{"NotFound", "/status/404", true, DownloadResult::kBadStatus, false},
+            ReplyCase{"ServerError", "/status/500", true, DownloadResult::kBadStatus, false},
+            ReplyCase{"HtmlPageInCapitals", "/page/upper.html", true, DownloadResult::kHtmlPage, false},
+            ReplyCase{"HtmlPageInSmallLetters", "/page/lower.html", true, DownloadResult::kHtmlPage, false},
+            ReplyCase{"CutOffMidTransfer", "/cut/users.csv", true, DownloadResult::kRefused, false},
+            ReplyCase{"SilentPastTheTimeOut", "/slow", true, DownloadResult::kRefused, false},
+            ReplyCase{"Redirected", "/redirect/users.csv", true, DownloadResult::kTransferred, true},
+            ReplyCase{"TwoHundredMegabytesOfJunk", "/junk/200", true, DownloadResult::kRefused, false}),
+        ::testing::Values(Scheme::kHttp, Scheme::kHttps)),
+    [](const ::testing::TestParamInfo<std::tuple<ReplyCase, Scheme>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == Scheme::kHttps ? "OverHttps" : "OverHttp");
+    });
 
 TEST_F(DownloadsOnLocalServer, NoServerListeningIsAnAddressThatDoesNotOpen) {
   QtHttpClient http;
