@@ -41,6 +41,21 @@ bool IsPlainText(std::string_view text) {
   return true;
 }
 
+// A domain name or an address: letters, digits, "-", "_", "." and ":" with a
+// dot or a colon somewhere.  A line of another list (a country file's name
+// column, "Sov Mil Order of Malta") is no host.
+bool IsHostName(std::string_view text) {
+  bool separated = false;
+  for (char c : text) {
+    if (c == '.' || c == ':') {
+      separated = true;
+    } else if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+      return false;
+    }
+  }
+  return separated;
+}
+
 // A longer host is stored cut only when the directory shows and connects to
 // it in full again; cut otherwise, it would name another host.
 bool FitsAddressField(const std::string& address) {
@@ -73,7 +88,9 @@ Result<NodeListConversion> ReadNodeList(std::string_view text) {
       why = "no node call";
     else if (node.address.empty() || node.address == "0.0.0.0")
       why = "no address";
-    else if (!IsPlainText(node.address) || !FitsAddressField(node.address))
+    else if (!IsHostName(node.address))
+      why = "no host name";
+    else if (!FitsAddressField(node.address))
       why = "an address longer than 30 characters";
     else if (!IsPort(node.port))
       why = "no port from 1 to 65535";

@@ -164,6 +164,10 @@ TEST(InternetDownloads, ARefusedDownloadKeepsTheOldFilesAndSaysWhy) {
        "the country file gives 0 entities, not the 300 or more of a whole file"},
       {"an IOTA list of the wrong shape", DownloadKind::kIota, "ref;name;prefix\nEU-005;Great Britain;G\n",
        "the IOTA list has no columns refno, name and dxcc_num"},
+      {"a node list of too few nodes", DownloadKind::kTelnet,
+       "call,host,port,software\nN1XX,dx.example.org,7300,DX Spider\nN2XX,dx.example.net,23,CC Cluster\n"
+       "N3XX,192.0.2.7,7373,AR-Cluster\n",
+       "the node list gives 3 nodes, not the 50 or more of a whole list"},
   };
   for (const Case& c : cases) {
     Rig rig;
@@ -180,7 +184,7 @@ TEST(InternetDownloads, ARefusedDownloadKeepsTheOldFilesAndSaysWhy) {
     EXPECT_EQ(rig.messages.shown()[0].text, rig.texts.Get(kTextDownloadFailed) + "\n" + c.reason) << c.name;
     for (const auto& [path, bytes] : before) EXPECT_EQ(rig.fs.files()[path], bytes) << c.name << ": " << path;
     EXPECT_EQ(rig.fs.files().size(), files_before) << c.name << ": a file was added";
-    EXPECT_EQ(rig.country_reloads + rig.iota_reloads, 0) << c.name;
+    EXPECT_EQ(rig.country_reloads + rig.iota_reloads + rig.telnet_reloads, 0) << c.name;
   }
 }
 
