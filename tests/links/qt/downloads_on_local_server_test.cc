@@ -7,8 +7,10 @@
 
 #include <QUrlQuery>
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/settings.h"
 #include "links/download_checks.h"
@@ -234,6 +236,45 @@ TEST_F(DownloadsOnLocalServer, TheLotwAccountReachesTheServerIntact) {
   EXPECT_EQ(items.queryItemValue("login", QUrl::FullyDecoded).toStdString(), settings.LOTWUsername);
   EXPECT_EQ(items.queryItemValue("password", QUrl::FullyDecoded).toStdString(), settings.LOTWPwd);
   EXPECT_EQ(items.queryItemValue("qso_qsldetail").toStdString(), "yes");
+}
+
+// A server that gives an ETag is asked with it next time, and its 304 means
+// the file in place is the one it would send.
+TEST_F(DownloadsOnLocalServer, TheNextRequestCarriesTheETagAndANotModifiedIsUpToDate) {
+  LocalDownloadServer server(served.path());
+  ASSERT_TRUE(server.running());
+  QtHttpClient http;
+  DownloadQueue queue;
+  std::vector<DownloadOutcome> outcomes;
+  std::mutex lock;
+  TThreadDownload worker({queue,
+                          http,
+                          PosixFileSystem(),
+                          [](const DownloadRecord& r) { return DownloadChecksFor(r.kind); },
+                          {},
+                          [&](const DownloadRecord&, const DownloadOutcome& o) {
+                            std::lock_guard guard(lock);
+                            outcomes.push_back(o);
+                          }});
+  worker.Start();
+  const DownloadRecord request{DownloadKind::kLotwUsers, server.Url("/etag/users.csv"), live};
+  ASSERT_TRUE(queue.Append(request));
+  ASSERT_TRUE(queue.Append(request));
+  ASSERT_TRUE(testing::WaitUntil(
+      [&] {
+        std::lock_guard guard(lock);
+        return outcomes.size() == 2;
+      },
+      20000));
+  worker.Stop();
+  EXPECT_EQ(outcomes[0].result, DownloadResult::kTransferred) << outcomes[0].reason;
+  EXPECT_EQ(outcomes[1].result, DownloadResult::kUpToDate) << outcomes[1].reason;
+  EXPECT_EQ(LiveFile(), kNewList);
+
+  // The first request knew no tag; the second sent the one the first reply gave.
+  const std::string asked = Slurp(served.File("if-none-match.log"), "");
+  ASSERT_FALSE(outcomes[0].etag.empty());
+  EXPECT_EQ(asked, "\n" + outcomes[0].etag + "\n");
 }
 
 }  // namespace
