@@ -7,7 +7,6 @@
 #include <string>
 
 #include "links/download_checks.h"
-#include "links/node_list_conversion.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -30,8 +29,6 @@ void Conversion(benchmark::State& state, const char* name) {
                           static_cast<std::int64_t>(input.size()));
 }
 
-brilox::Result<std::string> ConvertNodes(std::string body) { return brilox::ConvertNodeList(body); }
-
 void BM_CountryFileFromCtyCsv(benchmark::State& state) {
   Conversion<brilox::ConvertCountryDownload>(state, "cty.csv");
 }
@@ -39,7 +36,7 @@ void BM_IotaRawFromIotaList(benchmark::State& state) {
   Conversion<brilox::ConvertIotaDownload>(state, "iota_groups.csv");
 }
 void BM_TelnetDatFromNodeList(benchmark::State& state) {
-  Conversion<ConvertNodes>(state, "cluster_nodes.csv");
+  Conversion<brilox::ConvertNodeDownload>(state, "cluster_nodes.csv");
 }
 
 BENCHMARK(BM_CountryFileFromCtyCsv)->Unit(benchmark::kMillisecond);

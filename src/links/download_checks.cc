@@ -33,6 +33,21 @@ Result<std::string> ConvertIotaDownload(std::string body) {
   return file;
 }
 
+Result<std::string> ConvertNodeDownload(std::string body) {
+  Result<std::string> file = ConvertNodeList(body);
+  if (!file.ok()) return file.status();
+  const TelnetFileContent back = DecodeTelnetFile(*file);
+  if (back.trailing_bytes != 0 || back.damaged_records != 0 || back.dropped_records != 0 ||
+      back.entries.size() * kTelnetRecordSize != file->size()) {
+    return Status::Corrupt("the converted node list does not read back");
+  }
+  if (back.entries.size() < kMinimumClusterNodes) {
+    return Status::Corrupt("the node list gives " + std::to_string(back.entries.size()) + " nodes, not the " +
+                           std::to_string(kMinimumClusterNodes) + " or more of a whole list");
+  }
+  return file;
+}
+
 Result<std::string> CheckLotwUsersDownload(std::string body) {
   if (LotwUsers::Parse(body).empty()) return Status::Corrupt("the LoTW user list holds no user");
   return body;
@@ -60,7 +75,7 @@ DownloadChecks DownloadChecksFor(DownloadKind kind) {
       break;
     case DownloadKind::kTelnet:
       checks.max_bytes = 4u << 20;
-      checks.convert = [](std::string body) { return ConvertNodeList(body); };
+      checks.convert = ConvertNodeDownload;
       break;
     case DownloadKind::kLotwUsers:
       checks.max_bytes = 64u << 20;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "links/telnet_directory.h"
 #include "platform/csv_records.h"
 
 namespace brilox {
@@ -40,6 +41,28 @@ bool IsPlainText(std::string_view text) {
   return true;
 }
 
+// A domain name or an address: letters, digits, "-", "_", "." and ":" with a
+// dot or a colon somewhere.  A line of another list (a country file's name
+// column, "Sov Mil Order of Malta") is no host.
+bool IsHostName(std::string_view text) {
+  bool separated = false;
+  for (char c : text) {
+    if (c == '.' || c == ':') {
+      separated = true;
+    } else if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+      return false;
+    }
+  }
+  return separated;
+}
+
+// A longer host is stored cut only when the directory shows and connects to
+// it in full again; cut otherwise, it would name another host.
+bool FitsAddressField(const std::string& address) {
+  return address.size() <= kTelnetAddressLength ||
+         FullAddress(std::string_view(address).substr(0, kTelnetAddressLength)) == address;
+}
+
 }  // namespace
 
 char NodeTypeOfSoftware(std::string_view software) {
@@ -65,7 +88,9 @@ Result<NodeListConversion> ReadNodeList(std::string_view text) {
       why = "no node call";
     else if (node.address.empty() || node.address == "0.0.0.0")
       why = "no address";
-    else if (node.address.size() > kTelnetAddressLength || !IsPlainText(node.address))
+    else if (!IsHostName(node.address))
+      why = "no host name";
+    else if (!FitsAddressField(node.address))
       why = "an address longer than 30 characters";
     else if (!IsPort(node.port))
       why = "no port from 1 to 65535";
@@ -90,7 +115,7 @@ Result<std::string> ConvertNodeList(std::string_view text) {
   for (const ClusterNode& node : list->nodes) {
     TelnetEntry entry;
     entry.name = node.name;
-    entry.address = node.address;
+    entry.address = node.address.substr(0, kTelnetAddressLength);
     entry.port = node.port;
     entry.type = node.type;
     entries.push_back(std::move(entry));

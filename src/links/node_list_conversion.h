@@ -3,10 +3,12 @@
 // the same list as CSV with a header line (call,host,port,software,...).
 //
 // The records are the node directory's (links/telnet_directory_file.h).
-// A node whose address does not fit (cutting it would name another host), the
-// placeholder address 0.0.0.0 and a port that is no number from 1 to 65535
-// are left out; a name is cut to 10 characters.  At most 1000 nodes, the
-// directory's capacity.
+// A host longer than the address field is stored cut when the directory knows
+// its full name (FullAddress) and left out otherwise, since cut it would name
+// another host; nodes at the placeholder address 0.0.0.0, at an address that
+// is no host name (letters, digits, "-", "_", with a "." or ":") or with a
+// port that is no number from 1 to 65535 are left out too; a name is cut to 10
+// characters.  At most 1000 nodes, the directory's capacity.
 // Pure functions; any thread.
 #pragma once
 

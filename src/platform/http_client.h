@@ -7,11 +7,12 @@
 // thread at a time.
 //
 // Failure: a reply that arrived (any status, 304 included) is `kNone`; an
-// address that does not read, a name that does not resolve or a refused
-// connection is `kOpen`; a certificate that does not verify is `kTls` and the
-// request is never repeated without verification; no data for longer than
-// the time-out is `kTimeout`; a body that ends before its announced length or
-// whose connection broke is `kCutOff`; a sink that returned false is
+// address that does not read, a name that does not resolve, a refused
+// connection, a redirect from HTTPS down to HTTP or too many redirects is
+// `kOpen`; a certificate that does not verify is `kTls` and the request is
+// never repeated without verification; no data for longer than the time-out
+// is `kTimeout`; a body that ends before its announced length or whose
+// connection broke is `kCutOff`; a sink that returned false is
 // `kStoppedBySink`.  `error` then says why, in words.
 #pragma once
 

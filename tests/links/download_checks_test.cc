@@ -23,7 +23,7 @@ TEST(DownloadChecks, ThePublishedListsConvert) {
   Result<std::string> iota = ConvertIotaDownload(ReadTestData("downloads/iota_groups.csv"));
   ASSERT_TRUE(iota.ok()) << iota.status().ToString();
   EXPECT_EQ(iota->size(), kIotaFileBytes);
-  Result<std::string> nodes = ConvertNodeList(ReadTestData("downloads/cluster_nodes.csv"));
+  Result<std::string> nodes = ConvertNodeDownload(ReadTestData("downloads/cluster_nodes.csv"));
   ASSERT_TRUE(nodes.ok()) << nodes.status().ToString();
   EXPECT_EQ(nodes->size() % kTelnetRecordSize, 0u);
 }
@@ -50,6 +50,25 @@ TEST(DownloadChecks, RefuseWhatWouldLeaveTheProgramWithoutItsData) {
   };
   for (const Case& c : cases) EXPECT_FALSE(c.convert(c.body).ok()) << c.name;
   EXPECT_FALSE(ConvertNodeList("call,host,port\nW9YB,0.0.0.0,23\n").ok());
+}
+
+// A node list must give a directory worth replacing the operator's with.
+TEST(DownloadChecks, ANodeListOfTooFewNodesIsRefused) {
+  const auto list = [](std::size_t nodes) {
+    std::string text = "call,host,port,software\n";
+    for (std::size_t i = 0; i < nodes; ++i) {
+      text += "N" + std::to_string(i) + "XX,node" + std::to_string(i) + ".example.org,7300,DX Spider\n";
+    }
+    return text;
+  };
+  Result<std::string> short_list = ConvertNodeDownload(list(kMinimumClusterNodes - 1));
+  ASSERT_FALSE(short_list.ok());
+  EXPECT_EQ(short_list.status().context(),
+            "the node list gives 49 nodes, not the 50 or more of a whole list");
+  Result<std::string> whole = ConvertNodeDownload(list(kMinimumClusterNodes));
+  ASSERT_TRUE(whole.ok()) << whole.status().ToString();
+  EXPECT_EQ(whole->size(), kMinimumClusterNodes * kTelnetRecordSize);
+  EXPECT_FALSE(ConvertNodeDownload(ReadTestData("downloads/cty.csv")).ok());
 }
 
 }  // namespace

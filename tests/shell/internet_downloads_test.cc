@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
+#include "awards/iota_file.h"
 #include "core/language_text_ids.h"
 #include "links/download_checks.h"
 #include "links/download_requests.h"
@@ -15,6 +18,8 @@
 #include "platform/http_client.h"
 #include "platform/memory_file_system.h"
 #include "shell/settings/save_settings.h"
+#include "shell/settings/settings_encoding.h"
+#include "support/test_paths.h"
 
 namespace brilox {
 namespace {
@@ -39,18 +44,33 @@ struct Rig {
                                    ++country_reloads;
                                    return Status::Ok();
                                  },
-                                 [] { return Status::Ok(); },
+                                 [this] {
+                                   ++iota_reloads;
+                                   return Status::Ok();
+                                 },
                                  [this] {
                                    ++lotw_reloads;
                                    return Status::Ok();
                                  },
-                                 {},
+                                 [this] { ++telnet_reloads; },
                                  {},
                                  [this](const std::string& path) {
                                    imported.push_back(path);
                                    return import_begins;
                                  },
                                  [this](const std::string& text) { status_texts.push_back(text); }});
+  }
+  // One update of `kind` as the worker runs it, answered with `body`, then
+  // its follow-up.
+  DownloadOutcome Update(DownloadKind kind, std::string body) {
+    const DownloadRecord record = InternetUpdateRequest(kind, settings, kData);
+    FakeHttpClient http;
+    HttpReply reply;
+    reply.status = 200;
+    http.Answer(record.url, reply, std::move(body));
+    const DownloadOutcome outcome = DownloadFile(http, fs, record, DownloadChecksFor(kind), "", {});
+    downloads->DownloadFinished(record, outcome);
+    return outcome;
   }
   const RecordingMessageBox::Shown& OnlyMessage() {
     EXPECT_EQ(messages.shown().size(), 1u);
@@ -66,7 +86,9 @@ struct Rig {
   DownloadQueue queue;
   std::unique_ptr<InternetDownloads> downloads;
   int country_reloads = 0;
+  int iota_reloads = 0;
   int lotw_reloads = 0;
+  int telnet_reloads = 0;
   bool import_begins = true;
   std::vector<std::string> imported;
   std::vector<std::string> status_texts;
@@ -126,6 +148,101 @@ TEST(InternetDownloads, AReportWithoutAnAccountAsksForOne) {
   EXPECT_EQ(rig.OnlyMessage().kind, MessageKind::kWarning);
   EXPECT_EQ(rig.OnlyMessage().text, rig.texts.Get(kTextLotwCredentialsMissing));
   EXPECT_EQ(rig.queue.count(), 0u);
+}
+
+// A download the checks refuse leaves every file as it was, reloads nothing
+// and tells the operator why.
+TEST(InternetDownloads, ARefusedDownloadKeepsTheOldFilesAndSaysWhy) {
+  struct Case {
+    const char* name;
+    DownloadKind kind;
+    std::string body;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a country file that converts to nothing", DownloadKind::kCountry, "country,name\nno,entities,here\n",
+       "the country file gives 0 entities, not the 300 or more of a whole file"},
+      {"an IOTA list of the wrong shape", DownloadKind::kIota, "ref;name;prefix\nEU-005;Great Britain;G\n",
+       "the IOTA list has no columns refno, name and dxcc_num"},
+      {"a node list of too few nodes", DownloadKind::kTelnet,
+       "call,host,port,software\nN1XX,dx.example.org,7300,DX Spider\nN2XX,dx.example.net,23,CC Cluster\n"
+       "N3XX,192.0.2.7,7373,AR-Cluster\n",
+       "the node list gives 3 nodes, not the 50 or more of a whole list"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    const std::map<std::string, std::string> before = {{"/data/COUNTRY2.DAT", "old country file"},
+                                                       {"/data/IOTA.RAW", "old IOTA reference file"},
+                                                       {"/data/IOTA.DAT", "old IOTA database"},
+                                                       {"/data/TELNET.DAT", "old node directory"}};
+    for (const auto& [path, bytes] : before) ASSERT_TRUE(rig.fs.WriteFile(path, bytes).ok());
+    const auto files_before = rig.fs.files().size();
+
+    EXPECT_EQ(rig.Update(c.kind, c.body).result, DownloadResult::kRefused) << c.name;
+    ASSERT_EQ(rig.messages.shown().size(), 1u) << c.name;
+    EXPECT_EQ(rig.messages.shown()[0].kind, MessageKind::kError) << c.name;
+    EXPECT_EQ(rig.messages.shown()[0].text, rig.texts.Get(kTextDownloadFailed) + "\n" + c.reason) << c.name;
+    for (const auto& [path, bytes] : before) EXPECT_EQ(rig.fs.files()[path], bytes) << c.name << ": " << path;
+    EXPECT_EQ(rig.fs.files().size(), files_before) << c.name << ": a file was added";
+    EXPECT_EQ(rig.country_reloads + rig.iota_reloads + rig.telnet_reloads, 0) << c.name;
+  }
+}
+
+// A new file in place: the table read from it is reloaded and the operator
+// told; an IOTA list is first merged into IOTA.DAT, its counts kept.
+TEST(InternetDownloads, AnAcceptedUpdateReloadsItsTable) {
+  const IotaLastNumbers published_last{192, 119, 21, 207, 250, 300, 101};  // EU AF AN AS NA OC SA
+  struct Case {
+    const char* name;
+    DownloadKind kind;
+    std::string fixture;
+    std::vector<LanguageTextId> messages;
+    int Rig::*reloads;
+  };
+  const Case cases[] = {
+      {"country file",
+       DownloadKind::kCountry,
+       "downloads/cty.csv",
+       {kTextFileDownloaded},
+       &Rig::country_reloads},
+      {"IOTA list",
+       DownloadKind::kIota,
+       "downloads/iota_groups.csv",
+       {kTextDone, kTextFileDownloaded},
+       &Rig::iota_reloads},
+      {"LoTW user list", DownloadKind::kLotwUsers, "", {kTextFileDownloaded}, &Rig::lotw_reloads},
+      {"node list",
+       DownloadKind::kTelnet,
+       "downloads/cluster_nodes.csv",
+       {kTextFileDownloaded},
+       &Rig::telnet_reloads},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    IotaTable database;
+    database.entry(IotaIndexOfReference("EU-005")).status = 'C';
+    ASSERT_TRUE(rig.fs.WriteFile("/data/IOTA.DAT", EncodeIotaFile(database)).ok());
+    const std::string body =
+        c.fixture.empty() ? "K1ABC,2024-01-01,12:00:00\n" : testing::ReadTestData(c.fixture);
+
+    EXPECT_EQ(rig.Update(c.kind, body).result, DownloadResult::kTransferred) << c.name;
+    std::vector<std::string> shown;
+    for (const auto& message : rig.messages.shown()) shown.push_back(message.text);
+    std::vector<std::string> expected;
+    for (const LanguageTextId id : c.messages) expected.push_back(rig.texts.Get(id));
+    EXPECT_EQ(shown, expected) << c.name;
+    EXPECT_EQ(rig.country_reloads + rig.iota_reloads + rig.lotw_reloads + rig.telnet_reloads, 1) << c.name;
+    EXPECT_EQ(rig.*c.reloads, 1) << c.name;
+
+    if (c.kind == DownloadKind::kIota) {
+      EXPECT_EQ(rig.settings.IOTALast, published_last);
+      EXPECT_EQ(*rig.store.ReadString("IOTALast"), FormatIotaLast(published_last));
+      Result<IotaTable> merged = DecodeIotaFile(rig.fs.files()["/data/IOTA.DAT"]);
+      ASSERT_TRUE(merged.ok());
+      EXPECT_EQ(merged->entry(IotaIndexOfReference("EU-005")).status, 'C') << "the operator's status stays";
+      EXPECT_EQ(merged->entry(IotaIndexOfReference("EU-005")).name.rfind("Great Britain", 0), 0u);
+    }
+  }
 }
 
 class ReportFollowUp : public ::testing::TestWithParam<int> {};

@@ -114,6 +114,12 @@ HttpReply QtHttpClient::Get(const HttpRequest& request, const HttpBodySink& body
   } else if (error == QNetworkReply::SslHandshakeFailedError || !tls_errors.isEmpty()) {
     Fail(out, HttpFailure::kTls,
          tls_errors.isEmpty() ? reply->errorString() : tls_errors.join(QStringLiteral("; ")));
+  } else if (error == QNetworkReply::InsecureRedirectError) {
+    // Nothing of the file came: the address did not lead to it.
+    Fail(out, HttpFailure::kOpen,
+         QStringLiteral("the server redirected from HTTPS to an unencrypted address, which is not followed"));
+  } else if (error == QNetworkReply::TooManyRedirectsError) {
+    Fail(out, HttpFailure::kOpen, QStringLiteral("too many redirects"));
   } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
     Fail(out, HttpFailure::kTimeout,
          QStringLiteral("no answer within %1 s").arg(request.timeout_ms / 1000.0));

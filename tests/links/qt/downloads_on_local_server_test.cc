@@ -7,7 +7,10 @@
 
 #include <QUrlQuery>
 #include <atomic>
+#include <mutex>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/settings.h"
 #include "links/download_checks.h"
@@ -72,15 +75,36 @@ struct ReplyCase {
   bool replaced;
 };
 
-class HttpReplies : public DownloadsOnLocalServer, public ::testing::WithParamInterface<ReplyCase> {};
+enum class Scheme { kHttp, kHttps };
+
+// Every reply over HTTP and over HTTPS, with one certificate for the suite.
+class HttpReplies : public DownloadsOnLocalServer,
+                    public ::testing::WithParamInterface<std::tuple<ReplyCase, Scheme>> {
+ protected:
+  static void SetUpTestSuite() {
+    keys = new ScratchFolder;
+    if (testing::MakeTestCertificate(keys->path())) authority = Slurp(keys->File("cert.pem"), "");
+  }
+  static void TearDownTestSuite() {
+    delete keys;
+    keys = nullptr;
+  }
+  static inline ScratchFolder* keys = nullptr;
+  static inline std::string authority;
+};
 
 TEST_P(HttpReplies, LeaveTheOldFileOrTheWholeNewOne) {
-  const ReplyCase& c = GetParam();
-  LocalDownloadServer server(served.path());
+  const auto& [c, scheme] = GetParam();
+  const bool tls = scheme == Scheme::kHttps;
+  if (tls) {
+    ASSERT_FALSE(authority.empty()) << "no test certificate";
+  }
+  LocalDownloadServer server(served.path(), tls ? keys->File("cert.pem") : "",
+                             tls ? keys->File("key.pem") : "");
   ASSERT_TRUE(server.running());
   SetFileTime(live, c.old_local_time ? 946684800 : 4102444800);  // 2000 or 2100
-  QtHttpClient http;
-  const DownloadOutcome outcome = Fetch(http, server.Url(c.path), 1500);
+  QtHttpClient http(tls ? authority : std::string());
+  const DownloadOutcome outcome = Fetch(http, server.Url(c.path, tls), 1500);
   EXPECT_EQ(outcome.result, c.result) << outcome.reason;
   EXPECT_EQ(LiveFile(), c.replaced ? kNewList : kOldList);
   EXPECT_FALSE(PosixFileSystem().Exists(live + ".tmp"));
@@ -88,19 +112,24 @@ TEST_P(HttpReplies, LeaveTheOldFileOrTheWholeNewOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, HttpReplies,
-    ::testing::Values(
-        ReplyCase{"NewerWithLastModified", "/lm/users.csv", true, DownloadResult::kTransferred, true},
-        ReplyCase{"NotModified", "/lm/users.csv", false, DownloadResult::kUpToDate, false},
-        ReplyCase{"WithoutLastModified", "/nolm/users.csv", false, DownloadResult::kTransferred, true},
-        ReplyCase{"NotFound", "/status/404", true, DownloadResult::kBadStatus, false},
-        ReplyCase{"ServerError", "/status/500", true, DownloadResult::kBadStatus, false},
-        ReplyCase{"HtmlPageInCapitals", "/page/upper.html", true, DownloadResult::kHtmlPage, false},
-        ReplyCase{"HtmlPageInSmallLetters", "/page/lower.html", true, DownloadResult::kHtmlPage, false},
-        ReplyCase{"CutOffMidTransfer", "/cut/users.csv", true, DownloadResult::kRefused, false},
-        ReplyCase{"SilentPastTheTimeOut", "/slow", true, DownloadResult::kRefused, false},
-        ReplyCase{"Redirected", "/redirect/users.csv", true, DownloadResult::kTransferred, true},
-        ReplyCase{"TwoHundredMegabytesOfJunk", "/junk/200", true, DownloadResult::kRefused, false}),
-    [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            ReplyCase{"NewerWithLastModified", "/lm/users.csv", true, DownloadResult::kTransferred, true},
+            ReplyCase{"NotModified", "/lm/users.csv", false, DownloadResult::kUpToDate, false},
+            ReplyCase{"WithoutLastModified", "/nolm/users.csv", false, DownloadResult::kTransferred, true},
+            ReplyCase{"NotFound", "/status/404", true, DownloadResult::kBadStatus, false},
+            ReplyCase{"ServerError", "/status/500", true, DownloadResult::kBadStatus, false},
+            ReplyCase{"HtmlPageInCapitals", "/page/upper.html", true, DownloadResult::kHtmlPage, false},
+            ReplyCase{"HtmlPageInSmallLetters", "/page/lower.html", true, DownloadResult::kHtmlPage, false},
+            ReplyCase{"CutOffMidTransfer", "/cut/users.csv", true, DownloadResult::kRefused, false},
+            ReplyCase{"SilentPastTheTimeOut", "/slow", true, DownloadResult::kRefused, false},
+            ReplyCase{"Redirected", "/redirect/users.csv", true, DownloadResult::kTransferred, true},
+            ReplyCase{"TwoHundredMegabytesOfJunk", "/junk/200", true, DownloadResult::kRefused, false}),
+        ::testing::Values(Scheme::kHttp, Scheme::kHttps)),
+    [](const ::testing::TestParamInfo<std::tuple<ReplyCase, Scheme>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == Scheme::kHttps ? "OverHttps" : "OverHttp");
+    });
 
 TEST_F(DownloadsOnLocalServer, NoServerListeningIsAnAddressThatDoesNotOpen) {
   QtHttpClient http;
@@ -140,6 +169,38 @@ TEST_F(TlsDownloads, AnUntrustedCertificateIsAnErrorWithItsReason) {
   EXPECT_EQ(LiveFile(), kOldList);
 }
 
+// A redirect may lead from HTTP up to HTTPS, never from HTTPS down to HTTP,
+// where the file (or the LoTW password in its address) would travel open.
+TEST_F(TlsDownloads, RedirectsGoUpToHttpsButNeverDownToHttp) {
+  LocalDownloadServer plain(served.path());
+  LocalDownloadServer secure(served.path(), keys.File("cert.pem"), keys.File("key.pem"));
+  ASSERT_TRUE(plain.running());
+  ASSERT_TRUE(secure.running());
+  QtHttpClient http(authority);
+  struct Case {
+    const char* name;
+    std::string from;
+    DownloadResult result;
+    const std::string& left;
+  };
+  const Case cases[] = {
+      {"http to https", plain.Url("/moved?to=" + secure.Url("/lm/users.csv", true)),
+       DownloadResult::kTransferred, kNewList},
+      {"https to http", secure.Url("/moved?to=" + plain.Url("/lm/users.csv"), true),
+       DownloadResult::kOpenFailed, kOldList},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(PosixFileSystem().WriteFile(live, kOldList).ok());
+    SetFileTime(live, 946684800);
+    const DownloadOutcome outcome = Fetch(http, c.from);
+    EXPECT_EQ(outcome.result, c.result) << c.name << ": " << outcome.reason;
+    EXPECT_EQ(LiveFile(), c.left) << c.name;
+    if (c.result == DownloadResult::kOpenFailed) {
+      EXPECT_NE(outcome.reason.find("redirect"), std::string::npos) << c.name << ": " << outcome.reason;
+    }
+  }
+}
+
 // The account reaches the server as typed, whatever its characters, through
 // the worker thread as the program runs it.
 TEST_F(DownloadsOnLocalServer, TheLotwAccountReachesTheServerIntact) {
@@ -175,6 +236,45 @@ TEST_F(DownloadsOnLocalServer, TheLotwAccountReachesTheServerIntact) {
   EXPECT_EQ(items.queryItemValue("login", QUrl::FullyDecoded).toStdString(), settings.LOTWUsername);
   EXPECT_EQ(items.queryItemValue("password", QUrl::FullyDecoded).toStdString(), settings.LOTWPwd);
   EXPECT_EQ(items.queryItemValue("qso_qsldetail").toStdString(), "yes");
+}
+
+// A server that gives an ETag is asked with it next time, and its 304 means
+// the file in place is the one it would send.
+TEST_F(DownloadsOnLocalServer, TheNextRequestCarriesTheETagAndANotModifiedIsUpToDate) {
+  LocalDownloadServer server(served.path());
+  ASSERT_TRUE(server.running());
+  QtHttpClient http;
+  DownloadQueue queue;
+  std::vector<DownloadOutcome> outcomes;
+  std::mutex lock;
+  TThreadDownload worker({queue,
+                          http,
+                          PosixFileSystem(),
+                          [](const DownloadRecord& r) { return DownloadChecksFor(r.kind); },
+                          {},
+                          [&](const DownloadRecord&, const DownloadOutcome& o) {
+                            std::lock_guard guard(lock);
+                            outcomes.push_back(o);
+                          }});
+  worker.Start();
+  const DownloadRecord request{DownloadKind::kLotwUsers, server.Url("/etag/users.csv"), live};
+  ASSERT_TRUE(queue.Append(request));
+  ASSERT_TRUE(queue.Append(request));
+  ASSERT_TRUE(testing::WaitUntil(
+      [&] {
+        std::lock_guard guard(lock);
+        return outcomes.size() == 2;
+      },
+      20000));
+  worker.Stop();
+  EXPECT_EQ(outcomes[0].result, DownloadResult::kTransferred) << outcomes[0].reason;
+  EXPECT_EQ(outcomes[1].result, DownloadResult::kUpToDate) << outcomes[1].reason;
+  EXPECT_EQ(LiveFile(), kNewList);
+
+  // The first request knew no tag; the second sent the one the first reply gave.
+  const std::string asked = Slurp(served.File("if-none-match.log"), "");
+  ASSERT_FALSE(outcomes[0].etag.empty());
+  EXPECT_EQ(asked, "\n" + outcomes[0].etag + "\n");
 }
 
 }  // namespace

@@ -15,17 +15,24 @@ Addresses (NAME is a file of FOLDER):
   /cut/NAME       announces the whole length, sends half and hangs up
   /slow           headers, then silence for 30 s
   /redirect/NAME  302 to /lm/NAME
+  /moved?to=URL   302 to URL (another server, another scheme)
+  /trickle/NAME   200 with the file in 32 KB pieces, a pause after each
+  /etag/NAME      200 with an ETag made from the file's bytes; 304 when the
+                  request's If-None-Match names it; the If-None-Match of
+                  every request is appended to FOLDER/if-none-match.log
   /junk/MB        200 with that many megabytes of junk bytes
   /report         records the raw query in FOLDER/queries.log and answers a
                   small LoTW report
 """
 import email.utils
+import hashlib
 import os
 import ssl
 import sys
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs
 
 FOLDER = sys.argv[1]
 
@@ -92,6 +99,35 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Location", "/lm/" + arg)
             self.send_header("Content-Length", "0")
             self.end_headers()
+        elif kind == "moved":
+            target = parse_qs(parts[1] if len(parts) > 1 else "").get("to", ["/"])[0]
+            self.send_response(302)
+            self.send_header("Location", target)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif kind == "trickle":
+            body = self.read(arg)[0]
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            piece = 32 * 1024
+            for at in range(0, len(body), piece):
+                self.wfile.write(body[at:at + piece])
+                self.wfile.flush()
+                time.sleep(0.15)
+        elif kind == "etag":
+            body = self.read(arg)[0]
+            tag = '"' + hashlib.sha1(body).hexdigest()[:16] + '"'
+            asked = self.headers.get("If-None-Match", "")
+            with open(os.path.join(FOLDER, "if-none-match.log"), "a") as log:
+                log.write(asked + "\n")
+            if asked == tag:
+                self.send_response(304)
+                self.send_header("ETag", tag)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            self.send_body(200, body, [("ETag", tag)])
         elif kind == "junk":
             size = int(arg) << 20
             self.send_response(200)
