@@ -220,38 +220,26 @@ TEST_F(ProgramDownloads, TheLotwReportIsFetchedImportedAndItsPasswordKeptOutOfEv
             std::string::npos);
 }
 
-TEST(ProgramDownloads, AReportWithoutAnAccountOpensTheOptionsOnTheLotwAccountPage) {
-  testing::TestGuiApplication();
-  ScratchFolder scratch;
-  setenv("PULSE_SERVER", ("unix:" + scratch.File("no-such-server")).c_str(), 1);
-  std::filesystem::create_directories(scratch.File("data"));
-  FakeClock clock{44201.57};
-  RecordingMessageBox messages;
-  ScriptedFileDialogs dialogs;
-  FixedDateTimeFormat format;
-  ProgramWiring wiring({PosixFileSystem(), clock, messages, dialogs, format, [](int) {}},
-                       {BRILOX_PROGRAM_DATA_DIR, scratch.File("data"), scratch.File("BRILOX.reg"), "", {}});
-  wiring.Start();
-  ASSERT_TRUE(WaitUntil([&] { return wiring.started(); }));
-  wiring.settings().LOTWUsername = "DL1AB";
-  wiring.settings().LOTWPwd.clear();
+TEST_F(ProgramDownloads, AReportWithoutAnAccountOpensTheOptionsOnTheLotwAccountPage) {
+  Run([&](ProgramWiring& wiring) {
+    wiring.settings().LOTWUsername = "DL1AB";
+    wiring.settings().LOTWPwd.clear();
 
-  QAction* item = nullptr;
-  for (QAction* action : wiring.window().menuBar()->findChildren<QAction*>()) {
-    if (action->text() == QStringLiteral("Import LoTW report from ARRL")) item = action;
-  }
-  ASSERT_NE(item, nullptr);
-  item->trigger();
-  ASSERT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(messages.shown()[0].kind, MessageKind::kWarning);
-  OptionsWindow* options = wiring.options_window();
-  ASSERT_NE(options, nullptr);
-  EXPECT_TRUE(options->isVisible());
-  EXPECT_EQ(options->CurrentPage(), OptionsPage::kLotw2);
-  EXPECT_EQ(wiring.window().findChild<LogImportWindow*>(), nullptr)
-      << "nothing is fetched without a password";
-  QTest::mouseClick(options->cancelButton(), Qt::LeftButton);
-  wiring.EndWithoutQuestion();
+    QAction* item = nullptr;
+    for (QAction* action : wiring.window().menuBar()->findChildren<QAction*>()) {
+      if (action->text() == QStringLiteral("Import LoTW report from ARRL")) item = action;
+    }
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::kWarning);
+    OptionsWindow* options = wiring.options_window();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(options->CurrentPage(), OptionsPage::kLotw2);
+    EXPECT_EQ(wiring.window().findChild<LogImportWindow*>(), nullptr) << "nothing is fetched without a password";
+    QTest::mouseClick(options->cancelButton(), Qt::LeftButton);
+  });
 }
 
 }  // namespace
