@@ -146,7 +146,7 @@ TEST(ScriptsOnLocalNode, APromptThatNeverComesTimesOutAndFreesTheRunner) {
   ASSERT_TRUE(rig.Wait([&] { return node.has_client(); }));
   const std::int64_t started = rig.clock.MonotonicMs();
   ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy(); }, 10000, 10));
-  EXPECT_GE(rig.clock.MonotonicMs() - started, 1990);
+  EXPECT_GE(rig.clock.MonotonicMs() - started, 1390) << "two units of 0.7 s";
   EXPECT_EQ(rig.presenter.lines[2].back(), "[147]: login:");
   EXPECT_TRUE(rig.Wait([&] { return node.client_gone() && !rig.links->IsConnected(2); }));
   EXPECT_TRUE(node.lines().empty()) << "nothing after the awaited prompt was sent";
