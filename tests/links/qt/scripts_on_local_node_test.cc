@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "platform/qt/qt_tcp_connection.h"
 #include "spots/window_line_stores.h"
 #include "support/qt/local_cluster_node.h"
+#include "support/test_paths.h"
 
 namespace brilox {
 namespace {
@@ -174,6 +178,67 @@ TEST(ScriptsOnLocalNode, ThePasswordChallengeIsAnsweredFromTheLastRow) {
   EXPECT_EQ(node.challenges_passed(), 1);
   EXPECT_TRUE(rig.messages.shown().empty());
 }
+
+std::string DeliveredScript(const std::string& name) {
+  std::ifstream in(testing::ProgramDataPath("scripts/" + name), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The scripts the program delivers, with the local node in place of the
+// example node: each reads as the commands it shows and logs in.
+struct DeliveredCase {
+  const char* name;
+  const char* file;
+  int terminal;
+  // What the node greets with; empty for the DXSpider node's own "login: ".
+  std::string greeting;
+};
+
+class DeliveredScripts : public ::testing::TestWithParam<DeliveredCase> {};
+
+TEST_P(DeliveredScripts, ReadAsWrittenAndLogIn) {
+  const DeliveredCase& c = GetParam();
+  const std::string script = DeliveredScript(c.file);
+  const std::vector<ScriptCommand> commands = ParseScript(script);
+  ASSERT_EQ(commands.size(), 6u) << script;
+  EXPECT_EQ(commands[0], (ScriptCommand{ScriptCommandKind::kTerm, std::to_string(c.terminal)}));
+  EXPECT_EQ(commands[1].kind, ScriptCommandKind::kTx);
+  EXPECT_NE(ConnectHostOf(ScriptTransmitText(commands[1].text)).find(".example.org"), std::string::npos)
+      << commands[1].text;
+  EXPECT_EQ(commands[2].kind, ScriptCommandKind::kRx);
+  EXPECT_EQ(commands[3], (ScriptCommand{ScriptCommandKind::kTx, "N0CALL"}));
+  EXPECT_EQ(commands[4], (ScriptCommand{ScriptCommandKind::kRx, ">"}));
+  EXPECT_EQ(commands[5], (ScriptCommand{ScriptCommandKind::kTx, "SH/DX"}));
+
+  LocalClusterNode::Behaviour behaviour;
+  behaviour.greet = c.greeting.empty();
+  LocalClusterNode node(behaviour);
+  node.on_line = [&](const std::string& line) {
+    if (!behaviour.greet && line == "N0CALL") node.Send("N0CALL de CC-1 5-Dec-2026 1200Z CC-Cluster >\r\n");
+  };
+  Rig rig;
+  rig.AddScript(c.file,
+                std::regex_replace(script, std::regex("ESC C \\S+"), "ESC C 127.0.0.1:" + node.port()));
+  rig.engine->RunScript(1, c.file);
+  ASSERT_TRUE(rig.Wait([&] { return node.has_client(); }));
+  if (!behaviour.greet) node.Send(c.greeting);
+  ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy(); }));
+  ASSERT_TRUE(rig.Wait([&] { return rig.ReceivedLine(node, "SH/DX"); }));
+  EXPECT_EQ(node.lines().front(), "N0CALL");
+  EXPECT_TRUE(!behaviour.greet || node.logged_in());
+  EXPECT_TRUE(rig.links->IsConnected(c.terminal));
+  EXPECT_EQ(rig.links->ReconnectScript(c.terminal), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DeliveredScripts,
+                         ::testing::Values(DeliveredCase{"DxSpider", "dxspider-login", 2, ""},
+                                           DeliveredCase{"CcCluster", "ccluster-login", 3,
+                                                         "Welcome to CC-1\r\nPlease enter your call: "}),
+                         [](const ::testing::TestParamInfo<DeliveredCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 std::string NumberedLines(int count) {
   std::string file;
