@@ -20,6 +20,7 @@ ProgramLinkTools::ProgramLinkTools(const LinkToolServices& services) : m_service
   m_connector = std::make_unique<DirectoryConnector>(
       DirectoryConnectServices{services.links, services.timers, services.settings, *m_engine, services.fs,
                                services.data_folder, services.texts, services.messages});
+  m_connector->edit_interface = services.edit_interface;
   services.links.SetNodeDirectory(&m_directory);
   services.links.SetScriptRunner(m_engine.get());
   services.links.SetReceiveTap([this](int terminal, std::string_view text) { m_engine->OnReceived(terminal, text); });
