@@ -108,6 +108,7 @@ void ProgramLinkTools::SendTextFile(int terminal) {
     m_services.last_folder.path = folder;
     if (m_textWindow) m_textWindow->hide();
     if (end == TextSendEnd::kStuck) {
+      // The language files have no text for this; it stays in English.
       (void)m_services.messages.Show(MessageKind::kError, m_services.texts.Text(kTextErrorCaption),
                                      "The TNC port took nothing for 30 seconds: sending stopped.",
                                      MessageButtons::kOk);

@@ -139,6 +139,57 @@ TEST(ScriptsOnLocalNode, ALoginScriptLogsInAndItsLinkComesBackAfterADrop) {
   EXPECT_EQ(rig.supervisor->attempts(2), 0) << "the link was seen up: the back-off starts over";
 }
 
+// A node that has gone is called back after 4, 8, 16 minutes, each attempt
+// shown in the terminal; once it answers again the waits start over.
+TEST(ScriptsOnLocalNode, ANodeThatStaysDownIsCalledLessOftenAndEachAttemptIsShown) {
+  Rig rig;
+  rig.supervisor->ApplyAutoReconnect();
+  auto script_for = [](const LocalClusterNode& node) {
+    return "TERM 2\r\nTX ESC C 127.0.0.1:" + node.port() + "\r\nRX login:\r\nTX N0CALL\r\nRX >\r\n";
+  };
+  auto node = std::make_unique<LocalClusterNode>();
+  rig.AddScript("node", script_for(*node));
+  rig.engine->RunScript(2, "node");
+  ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy() && node->logged_in(); }));
+  node.reset();
+  ASSERT_TRUE(rig.Wait([&] { return !rig.links->IsConnected(2); }));
+
+  std::vector<int> attempt_ticks;
+  std::vector<std::string> attempt_lines;
+  std::unique_ptr<LocalClusterNode> back;
+  while (rig.supervisor->tick_count() < 31) {
+    // Time passes 5 s a round up to the next tick, less than a script's
+    // wait, so that a script the tick starts meets its node first.
+    const int tick = rig.supervisor->tick_count();
+    ASSERT_TRUE(rig.Wait([&] { return rig.supervisor->tick_count() > tick; }, 10000, 5000));
+    // A call-back's script waits out its prompt (7 s of fake time) and ends.
+    ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy(); }, 10000, 100));
+    for (const std::string& line : rig.presenter.lines[2]) {
+      if (line.rfind("Reconnecting", 0) != 0 ||
+          std::find(attempt_lines.begin(), attempt_lines.end(), line) != attempt_lines.end()) {
+        continue;
+      }
+      attempt_lines.push_back(line);
+      attempt_ticks.push_back(rig.supervisor->tick_count());
+    }
+    if (rig.supervisor->tick_count() == 20) {
+      // The node is back, on another port the script now names.
+      back = std::make_unique<LocalClusterNode>();
+      rig.AddScript("node", script_for(*back));
+    }
+  }
+  EXPECT_EQ(attempt_ticks, (std::vector<int>{2, 6, 14, 30}));
+  ASSERT_EQ(attempt_lines.size(), 4u);
+  EXPECT_EQ(attempt_lines[0],
+            "Reconnecting with script node, attempt 1; next attempt in 4 min if the link stays down");
+  EXPECT_EQ(attempt_lines[2],
+            "Reconnecting with script node, attempt 3; next attempt in 16 min if the link stays down");
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->logged_in());
+  EXPECT_TRUE(rig.links->IsConnected(2));
+  EXPECT_EQ(rig.supervisor->attempts(2), 0) << "the link was seen up: the waits start over";
+}
+
 TEST(ScriptsOnLocalNode, APromptThatNeverComesTimesOutAndFreesTheRunner) {
   LocalClusterNode::Behaviour silent;
   silent.greet = false;
