@@ -1,10 +1,12 @@
 // File, Send text as the program wires it, offscreen on fake links and the
-// fake clock: a TNC port that takes nothing ends the sending with a message
+// fake clock: the sending window's Cancel button stops the file between two
+// lines, and a TNC port that takes nothing ends the sending with a message
 // the operator sees.
 #include "app/program_link_tools.h"
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <string>
 
 #include "links/link_fixture.h"
@@ -49,6 +51,25 @@ class ProgramLinkToolsTest : public testing::LinksFixture {
   LastFolder last_folder;
   std::unique_ptr<ProgramLinkTools> tools;
 };
+
+TEST_F(ProgramLinkToolsTest, TheCancelButtonStopsTheSendingBetweenTwoLines) {
+  Connect(2);
+  tools->SendTextFile(2);
+  TextSendWindow* window = tools->text_send_window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  RunForMs(2);
+  window->cancel_button().click();
+  const std::string sent = connection(2).sent();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.substr(sent.size() - 2), "\r\n") << "whole lines only";
+  EXPECT_LT(sent.size(), fs.files()["mail/bulletin.txt"].size());
+  RunForMs(1000);
+  EXPECT_EQ(connection(2).sent(), sent) << "nothing after the cancel";
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(last_folder.path, "mail");
+  EXPECT_TRUE(messages.shown().empty());
+}
 
 TEST_F(ProgramLinkToolsTest, AStuckTncPortEndsTheSendingWithAMessage) {
   class FullTnc final : public PacketLinks {

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -230,8 +231,18 @@ TEST_F(ProgramWiringTest, AQuickConnectScriptLogsInAndTheDirectoryNamesTheNode) 
   }
   EXPECT_TRUE(live.contains(QStringLiteral("Commands")) && live.contains(QStringLiteral("Scripts")))
       << live.join(',').toStdString();
-  wiring.window().controller().seams().open_telnet_directory();
+  // The toolbar's Telnet button is live and opens the directory.
+  QAction* telnet = nullptr;
+  for (QToolBar* bar : wiring.window().findChildren<QToolBar*>()) {
+    for (QAction* action : bar->actions()) {
+      if (action->text() == QStringLiteral("Telnet")) telnet = action;
+    }
+  }
+  ASSERT_NE(telnet, nullptr);
+  EXPECT_TRUE(telnet->isEnabled());
+  telnet->trigger();
   ASSERT_NE(wiring.link_tools().directory_window(), nullptr);
+  EXPECT_TRUE(wiring.link_tools().directory_window()->isVisible());
   EXPECT_EQ(wiring.link_tools().directory_window()->model().rowCount(), 12);
   wiring.settings().WarningOnExit = false;
   EXPECT_TRUE(wiring.window().close());

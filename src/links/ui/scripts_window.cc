@@ -93,6 +93,16 @@ ScriptEditor::ScriptEditor(const EditorScript& script, const QString& title, con
   resize(520, 420);
 }
 
+void ScriptEditor::done(int result) {
+  if (result == QDialog::Accepted && save && save(script())) {
+    m_modified = false;
+    QDialog::done(QDialog::Accepted);
+    return;
+  }
+  if (m_modified && confirm_discard && !confirm_discard()) return;
+  QDialog::done(QDialog::Rejected);
+}
+
 EditorScript ScriptEditor::script() const {
   EditorScript script;
   script.leading_comments = m_leadingComments;
@@ -203,23 +213,24 @@ void ScriptsWindow::EditClick() {
     ShowError(kTextUnableToOpen);
     return;
   }
-  ScriptEditor editor(ScriptForEditor(*text),
-                      Text(m_services.texts, kTextScriptEditorTitle) + QStringLiteral(" [") +
-                          QString::fromLocal8Bit(name.c_str()) + QStringLiteral("]"),
-                      m_services.texts, this);
-  while (true) {
-    if (editor.exec() == QDialog::Accepted) {
-      if (!m_services.fs.WriteFile(path, ScriptFromEditor(editor.script())).ok()) ShowError(kTextWriteScriptFailed);
-      break;
-    }
-    if (!editor.modified() ||
-        m_services.messages.Show(MessageKind::kQuestion, m_services.texts.Text(kTextQuestionCaption),
-                                 m_services.texts.Text(kTextConfirmDiscardScript),
-                                 MessageButtons::kOkCancel) == MessageAnswer::kOk) {
-      break;
-    }
-  }
-  m_list->setFocus();
+  if (m_editor && m_editor->isVisible()) return;
+  m_editor = new ScriptEditor(ScriptForEditor(*text),
+                              Text(m_services.texts, kTextScriptEditorTitle) + QStringLiteral(" [") +
+                                  QString::fromLocal8Bit(name.c_str()) + QStringLiteral("]"),
+                              m_services.texts, this);
+  m_editor->setAttribute(Qt::WA_DeleteOnClose);
+  m_editor->save = [this, path](const EditorScript& script) {
+    if (m_services.fs.WriteFile(path, ScriptFromEditor(script)).ok()) return true;
+    ShowError(kTextWriteScriptFailed);
+    return false;
+  };
+  m_editor->confirm_discard = [this] {
+    return m_services.messages.Show(MessageKind::kQuestion, m_services.texts.Text(kTextQuestionCaption),
+                                    m_services.texts.Text(kTextConfirmDiscardScript),
+                                    MessageButtons::kOkCancel) == MessageAnswer::kOk;
+  };
+  connect(m_editor, &QDialog::finished, this, [this] { m_list->setFocus(); });
+  m_editor->open();
 }
 
 void ScriptsWindow::DeleteClick() {

@@ -2,11 +2,14 @@
 // Run, New, Copy, Edit, Delete and Close; the new-script dialog
 // (FormNewScript), whose name field takes letters, digits, "-" and "_"
 // only; and the script editor (FormScriptEdit) over the fixed layout of
-// twelve TX and RX rows.  Buttons are disabled while a script runs.
+// twelve TX and RX rows.  Buttons are disabled while a script runs.  The
+// editor opens window-modal with open(); its answer comes back through a
+// signal, never through a nested event loop.
 // Window thread only.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +38,9 @@ struct ScriptsWindowServices {
   std::function<int()> current_terminal;
 };
 
+// Save writes through `save` and closes; a save that fails leaves the
+// changes unsaved, so the close asks as any other close with changes does:
+// `confirm_discard` true closes without saving, false keeps the editor open.
 class ScriptEditor final : public QDialog {
   Q_OBJECT
 
@@ -43,6 +49,11 @@ class ScriptEditor final : public QDialog {
   EditorScript script() const;
   bool modified() const { return m_modified; }
   QTableWidget& grid() { return *m_grid; }
+
+  std::function<bool(const EditorScript& script)> save;
+  std::function<bool()> confirm_discard;
+
+  void done(int result) override;
 
  private:
   QTableWidget* m_grid = nullptr;
@@ -69,6 +80,8 @@ class ScriptsWindow final : public QDialog {
   void NewClick(bool copy, const std::string& name = {});
   void EditClick();
   void DeleteClick();
+  // The editor while it is open.
+  ScriptEditor* editor() { return m_editor; }
 
  private:
   std::string Selected() const;
@@ -80,6 +93,7 @@ class ScriptsWindow final : public QDialog {
   QListWidget* m_list = nullptr;
   std::vector<QPushButton*> m_buttons;
   std::vector<std::string> m_names;
+  QPointer<ScriptEditor> m_editor;
 };
 
 }  // namespace brilox

@@ -1,7 +1,8 @@
 // The links' windows offscreen over their logic: the directory grid and its
 // pie chart from the shipped TELNET.RAW, editing through the grid, the
 // close question; the shortcuts window sending the chosen line; the scripts
-// manager's list, new names in order and deletion; the editor's layout.
+// manager's list, new names in order and deletion; the editor's layout,
+// its discard question and a failed save.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -136,6 +137,54 @@ TEST_F(LinkWindowsTest, TheScriptsManagerListsCreatesInOrderAndDeletes) {
   EXPECT_EQ(fs.files().count("data/scripts/Alpha"), 0u);
   EXPECT_EQ(window.names().front(), "Zulu");
   EXPECT_EQ(window.list().count(), 4);
+}
+
+// The editor asks before dropping changes; a save that cannot write says
+// so and then asks the same question, so the changes are not lost unasked.
+TEST_F(LinkWindowsTest, TheEditorAsksBeforeDroppingChangesAndAfterAFailedSave) {
+  const std::string original = "TX a\r\nRX b\r\n";
+  fs.files()["data/scripts/node"] = original;
+  FaultInjectingFileSystem disk(fs);
+  ScriptsWindow window(ScriptsWindowServices{disk, "data", *engine, texts, messages, [] { return 1; }});
+  window.Fill();
+  window.show();
+  window.EditClick();
+  ScriptEditor* editor = window.editor();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->isVisible());
+  editor->grid().item(2, 1)->setText(QStringLiteral("N0CALL"));
+
+  messages.QueueAnswer(MessageAnswer::kCancel);
+  editor->close();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, "[148]");
+  EXPECT_TRUE(editor->isVisible()) << "Cancel keeps the editor and its changes";
+
+  disk.FailFromMutation(1);
+  messages.QueueAnswer(MessageAnswer::kOk);
+  messages.QueueAnswer(MessageAnswer::kCancel);
+  editor->accept();
+  ASSERT_EQ(messages.shown().size(), 3u);
+  EXPECT_EQ(messages.shown()[1].text, "[350]");
+  EXPECT_EQ(messages.shown()[2].text, "[148]");
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(fs.files()["data/scripts/node"], original);
+
+  disk.FailFromMutation(0);
+  editor->accept();
+  EXPECT_EQ(messages.shown().size(), 3u) << "a save that writes asks nothing";
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(fs.files()["data/scripts/node"], original + "TX N0CALL\r\n");
+
+  // OK on the question closes without saving.
+  window.EditClick();
+  ASSERT_NE(window.editor(), nullptr);
+  window.editor()->grid().item(0, 1)->setText(QStringLiteral("changed"));
+  messages.QueueAnswer(MessageAnswer::kOk);
+  window.editor()->reject();
+  EXPECT_EQ(messages.shown().back().text, "[148]");
+  EXPECT_FALSE(window.editor() != nullptr && window.editor()->isVisible());
+  EXPECT_EQ(fs.files()["data/scripts/node"], original + "TX N0CALL\r\n");
 }
 
 TEST(ScriptEditorLayout, ReadsAndWritesTheTwelveRows) {
