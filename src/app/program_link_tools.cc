@@ -20,6 +20,7 @@ ProgramLinkTools::ProgramLinkTools(const LinkToolServices& services) : m_service
   m_connector = std::make_unique<DirectoryConnector>(
       DirectoryConnectServices{services.links, services.timers, services.settings, *m_engine, services.fs,
                                services.data_folder, services.texts, services.messages});
+  m_connector->edit_interface = services.edit_interface;
   services.links.SetNodeDirectory(&m_directory);
   services.links.SetScriptRunner(m_engine.get());
   services.links.SetReceiveTap([this](int terminal, std::string_view text) { m_engine->OnReceived(terminal, text); });
@@ -107,6 +108,7 @@ void ProgramLinkTools::SendTextFile(int terminal) {
     m_services.last_folder.path = folder;
     if (m_textWindow) m_textWindow->hide();
     if (end == TextSendEnd::kStuck) {
+      // The language files have no text for this; it stays in English.
       (void)m_services.messages.Show(MessageKind::kError, m_services.texts.Text(kTextErrorCaption),
                                      "The TNC port took nothing for 30 seconds: sending stopped.",
                                      MessageButtons::kOk);

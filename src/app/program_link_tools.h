@@ -46,6 +46,9 @@ struct LinkToolServices {
   std::function<void(int terminal, std::string_view line)> write_capture;
   std::function<void()> focus_terminal1;
   QWidget* parent;
+  // The options on terminal 1's interface page, for the directory's connect;
+  // `closed` runs when the dialog has gone.
+  std::function<void(std::function<void()> closed)> edit_interface;
 };
 
 class ProgramLinkTools {

@@ -51,9 +51,10 @@ OptionsDialogModel& ProgramWiring::OptionsModel() {
   return *m_options;
 }
 
-void ProgramWiring::OpenOptions(std::optional<OptionsPage> page) {
+void ProgramWiring::OpenOptions(std::optional<OptionsPage> page, std::function<void()> closed) {
   if (m_optionsWindow) {
     if (page) m_optionsWindow->ShowPage(*page);
+    if (closed) QObject::connect(m_optionsWindow, &QDialog::finished, m_window.get(), std::move(closed));
     m_optionsWindow->raise();
     return;
   }
@@ -80,6 +81,7 @@ void ProgramWiring::OpenOptions(std::optional<OptionsPage> page) {
     m_announcer->ApplySettings(m_settings);
     m_announcer->ReloadSoundBank();
   });
+  if (closed) QObject::connect(window, &QDialog::finished, m_window.get(), std::move(closed));
   m_optionsWindow = window;
   window->show();
 }

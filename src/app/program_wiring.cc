@@ -158,7 +158,8 @@ ProgramWiring::ProgramWiring(const ProgramServices& services, ProgramPlaces plac
       [this](int terminal, std::string_view line) {
         if (m_window->capture().capturing(terminal)) m_window->capture().WriteCapture(terminal, line);
       },
-      [this] { m_window->controller().FocusCommandLine(1); }, m_window.get()});
+      [this] { m_window->controller().FocusCommandLine(1); }, m_window.get(),
+      [this](std::function<void()> closed) { OpenOptions(OptionsPage::kTerminals, std::move(closed)); }});
   m_presenter->SetDirectoryHooks(
       [this](const std::string& text) { m_linkTools->ShowDirectoryStatus(text); },
       [this](DirectoryButtonState state, const std::string& caption) {

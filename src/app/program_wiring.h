@@ -116,7 +116,8 @@ class ProgramWiring {
   // without a nested event loop, on `page` or else on the page shown last;
   // a second call shows the open one.  A first start (no own call yet) opens
   // it on the Local page.
-  void OpenOptions(std::optional<OptionsPage> page = std::nullopt);
+  // `closed` runs once the dialog has gone, whatever it stored.
+  void OpenOptions(std::optional<OptionsPage> page = std::nullopt, std::function<void()> closed = {});
   // The open options dialog; null when none is shown.
   OptionsWindow* options_window() const { return m_optionsWindow; }
   // The language file's texts, once start-up has read it.

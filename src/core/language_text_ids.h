@@ -357,7 +357,7 @@ enum LanguageTextId : int {
   kTextScriptsGroup = 337,  // [40] options Scripts: group
   kTextAutoReconnect = 338,  // [60] options Scripts: reconnect
   kTextInactivityMinutes = 339,  // [70] options Scripts: inactivity
-  kTextScriptWaitSeconds = 340,  // [70] options Scripts: receive timer
+  kTextScriptWaitUnits = 340,  // [70] options Scripts: receive timer
   kTextCatGroup = 341,  // [40] options CAT: group
   // About windows.
   kTextAboutTitle = 342,  // [30] title of the About windows

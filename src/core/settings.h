@@ -221,7 +221,7 @@ struct Settings {
   bool AutoConnect = false;
   bool AutoReconnect = true;
   int MaxInactivity = 15;                                               // minutes
-  int ScriptRXtimer = 10;                                               // seconds
+  int ScriptRXtimer = 10;                                               // units of 0.7 s (1 s on AGW)
   std::array<std::string, kShortcutCount> Shortcut{"SH/DX", "SH/WWV"};  // Shortcut1 .. Shortcut9
 
   // Spot processing, filters and logging.

@@ -84,6 +84,7 @@ void ReconnectSupervisor::CallBack(int terminal) {
   for (int i = 1; i < backoff.attempts && wait < kBackoffCeilingMinutes; ++i) wait *= 2;
   wait = std::min(wait, kBackoffCeilingMinutes);
   backoff.next_tick = m_tickCount + wait;
+  // The language files have no text for this line; it stays in English.
   m_links.services().presenter.AppendTerminalLine(
       terminal, "Reconnecting with script " + m_links.ReconnectScript(terminal) + ", attempt " +
                     std::to_string(backoff.attempts) + "; next attempt in " + std::to_string(wait) +

@@ -1,5 +1,7 @@
 #include "links/script_engine.h"
 
+#include <algorithm>
+
 #include "core/language_text_ids.h"
 #include "links/link_commands.h"
 #include "links/prepared_line.h"
@@ -8,7 +10,6 @@ namespace brilox {
 namespace {
 
 const std::string kDisconnectCommand = std::string(1, kEscapeCharacter) + "D\r";
-constexpr std::int64_t kMsPerRxUnit = 1000;  // ScriptRXtimer counts seconds
 constexpr std::int64_t kResumeAfterDrainMs = TelnetLinks::kDrainIntervalMs + 1;
 
 std::string WithoutLineEnd(std::string text) {
@@ -17,6 +18,11 @@ std::string WithoutLineEnd(std::string text) {
 }
 
 }  // namespace
+
+std::int64_t RxWaitLimitMs(int units, RxWaitLink link) {
+  const std::int64_t unit_ms = link == RxWaitLink::kAgw ? kRxUnitMsAgw : kRxUnitMs;
+  return std::max(units, 1) * unit_ms;
+}
 
 std::string ReplacePercentS(std::string text, const std::string& value) {
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -113,8 +119,9 @@ void ScriptEngine::StartWait(const std::string& text) {
   // The AGW engine's latest frame counts even when it came before the wait.
   if (OnAgw() && m_matcher.Feed(m_lastAgwText)) return;
   m_waiting = true;
-  const int units = m_services.settings.ScriptRXtimer > 0 ? m_services.settings.ScriptRXtimer : 1;
-  m_timeout->Start(units * kMsPerRxUnit, TimerMode::kSingleShot);
+  m_timeout->Start(RxWaitLimitMs(m_services.settings.ScriptRXtimer,
+                                 OnAgw() ? RxWaitLink::kAgw : RxWaitLink::kSerialOrTelnet),
+                   TimerMode::kSingleShot);
 }
 
 void ScriptEngine::OnReceived(int terminal, std::string_view text) {

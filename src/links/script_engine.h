@@ -9,6 +9,7 @@
 // Window thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,15 @@ class ScriptEngine final : public ScriptRunner {
   std::vector<ScriptCommand> m_commands;
   std::size_t m_next = 0;
 };
+
+// ScriptRXtimer counts units of 0.7 s on the serial and telnet links and of
+// 1 s on the AGW engine, so the default of 10 waits 7 s and 10 s.  Scripts
+// and settings carried over from other installations count on these units.
+enum class RxWaitLink { kSerialOrTelnet, kAgw };
+inline constexpr std::int64_t kRxUnitMs = 700;
+inline constexpr std::int64_t kRxUnitMsAgw = 1000;
+// The wait of an RX line for `units` of ScriptRXtimer (at least one unit).
+std::int64_t RxWaitLimitMs(int units, RxWaitLink link);
 
 // Replaces the first "%s" (any case) of `text` by `value`.
 std::string ReplacePercentS(std::string text, const std::string& value);

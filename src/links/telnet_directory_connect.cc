@@ -20,9 +20,15 @@ DirectoryConnector::~DirectoryConnector() = default;
 void DirectoryConnector::ConnectClick(int terminal, const TelnetDirectory& directory, std::size_t row) {
   if (m_step == Step::kConnecting || m_step == Step::kDisconnecting) return;
   if (terminal < 1 || terminal > kTerminalCount || row >= directory.row_count()) return;
-  if (terminal == 1 && m_services.settings.Interface != kInterfaceTelnet) {
+  if (terminal == 1 && !Terminal1IsTelnet()) {
     (void)m_services.messages.Show(MessageKind::kWarning, m_services.texts.Text(kTextWarningCaption),
                                    m_services.texts.Text(kTextTerminal1NotTelnet), MessageButtons::kOk);
+    if (!edit_interface) return;
+    // The connect goes on once the operator has made terminal 1 a telnet
+    // terminal; the directory cannot change while the options are open.
+    edit_interface([this, alive = std::weak_ptr<int>(m_alive), &directory, row] {
+      if (!alive.expired() && Terminal1IsTelnet()) ConnectClick(1, directory, row);
+    });
     return;
   }
   m_terminal = terminal;

@@ -2,7 +2,9 @@
 // the selected node (or runs the script named after the node), or
 // disconnects it when it is connected.  The waits for the link are rounds of
 // a timer, never a nested event loop; the window closes itself a second
-// after a connection came up.
+// after a connection came up.  Terminal 1 on the TNC or the AGW engine is
+// warned about, and the operator may switch it to telnet in the options
+// before the connect goes on.
 // Window thread only.
 #pragma once
 
@@ -50,6 +52,9 @@ class DirectoryConnector {
   std::function<void(const std::string& text)> show_status;
   std::function<void(bool enabled)> enable_button;
   std::function<void()> close_window;
+  // Opens the options on the page of terminal 1's interface; `closed` runs
+  // once the dialog has gone, whether or not anything was stored.
+  std::function<void(std::function<void()> closed)> edit_interface;
 
  private:
   enum class Step { kIdle, kConnecting, kDisconnecting, kClosingSoon };
@@ -61,7 +66,11 @@ class DirectoryConnector {
     if (enable_button) enable_button(enabled);
   }
 
+  bool Terminal1IsTelnet() const { return m_services.settings.Interface == kInterfaceTelnet; }
+
   DirectoryConnectServices m_services;
+  // Outlived by nothing that the options dialog calls back.
+  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
   std::unique_ptr<Timer> m_poll;
   Step m_step = Step::kIdle;
   int m_terminal = 1;

@@ -8,18 +8,21 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QLineEdit>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
-#include <map>
 #include <vector>
 
 #include "awards/dxcc_store.h"
@@ -27,17 +30,18 @@
 #include "links/telnet_directory_file.h"
 #include "links/ui/telnet_directory_model.h"
 #include "links/ui/text_send_window.h"
-#include "spots/ui/country_window.h"
-#include "spots/ui/log_viewer_window.h"
-#include "spots/ui/simulation_window.h"
 #include "platform/clock.h"
 #include "platform/date_time_format.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_termination_signals.h"
-#include "support/qt/qt_test_application.h"
+#include "shell/ui/options/options_window.h"
+#include "spots/ui/country_window.h"
+#include "spots/ui/log_viewer_window.h"
+#include "spots/ui/simulation_window.h"
 #include "support/qt/local_cluster_node.h"
+#include "support/qt/qt_test_application.h"
 #include "support/test_paths.h"
 
 namespace brilox {
@@ -227,9 +231,58 @@ TEST_F(ProgramWiringTest, AQuickConnectScriptLogsInAndTheDirectoryNamesTheNode) 
   }
   EXPECT_TRUE(live.contains(QStringLiteral("Commands")) && live.contains(QStringLiteral("Scripts")))
       << live.join(',').toStdString();
-  wiring.window().controller().seams().open_telnet_directory();
+  // The toolbar's Telnet button is live and opens the directory.
+  QAction* telnet = nullptr;
+  for (QToolBar* bar : wiring.window().findChildren<QToolBar*>()) {
+    for (QAction* action : bar->actions()) {
+      if (action->text() == QStringLiteral("Telnet")) telnet = action;
+    }
+  }
+  ASSERT_NE(telnet, nullptr);
+  EXPECT_TRUE(telnet->isEnabled());
+  telnet->trigger();
   ASSERT_NE(wiring.link_tools().directory_window(), nullptr);
+  EXPECT_TRUE(wiring.link_tools().directory_window()->isVisible());
   EXPECT_EQ(wiring.link_tools().directory_window()->model().rowCount(), 12);
+  wiring.settings().WarningOnExit = false;
+  EXPECT_TRUE(wiring.window().close());
+}
+
+// The directory's Connect with terminal 1 on the AGW engine: the warning,
+// then the options on the Terminals page; choosing telnet there and OK
+// lets the connect go on to the node.
+TEST_F(ProgramWiringTest, DirectoryConnectOffersTheInterfacePageAndGoesOnOnceTerminalOneIsTelnet) {
+  LocalClusterNode node;
+  ProgramPlaces places = Places();
+  std::ofstream(scratch.File("data/TELNET.DAT"), std::ios::binary)
+      << EncodeTelnetFile({TelnetEntry{"LOCAL", "127.0.0.1", node.port(), 'S'}});
+  ProgramWiring wiring(
+      {PosixFileSystem(), clock, messages, dialogs, format, [this](int code) { exits.push_back(code); }},
+      places);
+  wiring.Start();
+  ASSERT_TRUE(WaitUntil([&] { return wiring.started() || !exits.empty(); }));
+  ASSERT_TRUE(wiring.started());
+  wiring.settings().Interface = 1;  // as if stored earlier: terminal 1 on the AGW engine
+  wiring.window().controller().seams().open_telnet_directory();
+  TelnetDirectoryWindow* directory = wiring.link_tools().directory_window();
+  ASSERT_NE(directory, nullptr);
+  directory->grid().setCurrentIndex(directory->model().index(0, 0));
+  const std::size_t before = messages.shown().size();
+  ASSERT_TRUE(directory->connect_button().isEnabled());
+  directory->connect_button().click();
+  ASSERT_EQ(messages.shown().size(), before + 1);
+  EXPECT_EQ(messages.shown().back().text,
+            "Terminal 1 does not use telnet: choose the telnet interface first");
+  OptionsWindow* options = wiring.options_window();
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->CurrentPage(), OptionsPage::kTerminals);
+  auto* interface = options->findChild<QComboBox*>(QStringLiteral("RadioGroupInterface"));
+  ASSERT_NE(interface, nullptr);
+  interface->setCurrentIndex(2);
+  options->okButton()->click();
+  ASSERT_TRUE(WaitUntil([&] { return node.has_client(); }));
+  EXPECT_EQ(wiring.settings().Interface, 2);
+  EXPECT_EQ(wiring.links().NodeLabel(1), "  LOCAL");
   wiring.settings().WarningOnExit = false;
   EXPECT_TRUE(wiring.window().close());
 }

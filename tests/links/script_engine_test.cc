@@ -84,7 +84,7 @@ TEST_F(ScriptEngineTest, AnAwaitedTextThatNeverComesTimesOutAndFreesTheRunner) {
   connection(2).SimulateConnected();
   NodeSends(2, "Please enter your call: ");
   engine->RunScript(2, "login");  // ignored while one runs
-  RunForMs(1990);
+  RunForMs(1390);
   EXPECT_TRUE(engine->busy());
   RunForMs(10);
   EXPECT_FALSE(engine->busy());
@@ -97,6 +97,43 @@ TEST_F(ScriptEngineTest, AnAwaitedTextThatNeverComesTimesOutAndFreesTheRunner) {
   RunForMs(10);
   EXPECT_EQ(connection(2).sent(), "");
 }
+
+// ScriptRXtimer counts 0.7 s on the serial and telnet links and 1 s on the
+// AGW engine; scripts and settings from other installations count on that.
+struct RxWaitCase {
+  const char* name;
+  int interface;
+  int terminal;
+  int units;
+  std::int64_t limit_ms;
+};
+
+class ScriptRxWait : public ScriptEngineTest, public ::testing::WithParamInterface<RxWaitCase> {};
+
+TEST_P(ScriptRxWait, GivesUpAfterItsUnits) {
+  const RxWaitCase& c = GetParam();
+  settings.Interface = c.interface;
+  settings.ScriptRXtimer = c.units;
+  packet.station_connected = true;
+  AddScript("wait", "RX never comes\r\n");
+  engine->RunScript(c.terminal, "wait");
+  RunForMs(c.limit_ms - 5);
+  EXPECT_TRUE(engine->busy());
+  RunForMs(5);
+  EXPECT_FALSE(engine->busy());
+  EXPECT_EQ(ends, std::vector<ScriptEnd>{ScriptEnd::kTimedOut});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptRxWait,
+                         ::testing::Values(RxWaitCase{"TelnetDefault", kInterfaceTelnet, 1, 10, 7000},
+                                           RxWaitCase{"TelnetTerminalShortest", kInterfaceSerial, 3, 2, 1400},
+                                           RxWaitCase{"SerialLongest", kInterfaceSerial, 1, 20, 14000},
+                                           RxWaitCase{"AgwDefault", kInterfaceAgw, 1, 10, 10000},
+                                           RxWaitCase{"AgwOnlyForTerminalOne", kInterfaceAgw, 2, 10, 7000},
+                                           RxWaitCase{"ZeroWaitsOneUnit", kInterfaceTelnet, 4, 0, 700}),
+                         [](const ::testing::TestParamInfo<RxWaitCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ScriptEngineTest, AMissingScriptAndAConnectedTerminalAreRefusedWithTheirMessages) {
   engine->RunScript(1, "nothing-here");

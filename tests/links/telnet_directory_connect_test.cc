@@ -1,7 +1,8 @@
 // The directory's Connect button on fake links: a node's address and port
 // (23 when empty, a long host in full), the label, the window closing a
 // second after the link came up, a node that does not answer, the
-// disconnect, a script named after the node, and terminal 1 on the TNC.
+// disconnect, a script named after the node, and terminal 1 on the TNC
+// with the options offered to make it a telnet terminal.
 #include "links/telnet_directory_connect.h"
 
 #include <gtest/gtest.h>
@@ -84,12 +85,46 @@ TEST_F(DirectoryConnectTest, AScriptNamedAfterTheNodeRunsInstead) {
   EXPECT_TRUE(connection(4).opens().empty());
 }
 
-TEST_F(DirectoryConnectTest, TerminalOneOnAnotherInterfaceIsWarnedAbout) {
+// After the warning the options open on the interface page; the connect
+// goes on only when the operator made terminal 1 a telnet terminal there.
+TEST_F(DirectoryConnectTest, TerminalOneOnAnotherInterfaceIsWarnedAboutAndOffersTheOptions) {
+  std::function<void()> close_options;
+  int options_opened = 0;
+  connector->edit_interface = [&](std::function<void()> closed) {
+    ++options_opened;
+    close_options = std::move(closed);
+  };
   settings.Interface = kInterfaceSerial;
   connector->ConnectClick(1, directory_table, 1);
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, "[161]");
-  EXPECT_TRUE(connection(1).opens().empty());
+  EXPECT_EQ(options_opened, 1);
+  settings.Interface = kInterfaceAgw;
+  close_options();
+  EXPECT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(options_opened, 1);
+  EXPECT_TRUE(connection(1).opens().empty()) << "still not telnet: nothing more";
+
+  connector->ConnectClick(1, directory_table, 1);
+  settings.Interface = kInterfaceTelnet;
+  close_options();
+  ASSERT_EQ(connection(1).opens().size(), 1u);
+  EXPECT_EQ(connection(1).opens()[0].host, "127.0.0.1");
+  EXPECT_EQ(connection(1).opens()[0].port, "7300");
+  EXPECT_EQ(statuses.back(), "[155]");
+
+  // A dialog that closes after its connector has gone calls nothing.
+  std::function<void()> late;
+  {
+    DirectoryConnector gone(
+        DirectoryConnectServices{*links, timers, settings, scripts, fs, "data", texts, messages});
+    gone.edit_interface = [&](std::function<void()> closed) { late = std::move(closed); };
+    settings.Interface = kInterfaceSerial;
+    gone.ConnectClick(1, directory_table, 0);
+  }
+  settings.Interface = kInterfaceTelnet;
+  late();
+  EXPECT_EQ(connection(1).opens().size(), 1u);
 }
 
 }  // namespace

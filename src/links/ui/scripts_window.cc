@@ -5,12 +5,10 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -20,27 +18,6 @@ namespace brilox {
 namespace {
 
 QString Text(const LanguageTexts& texts, int number) { return QString::fromLatin1(texts.Text(number)); }
-
-// The new-script dialog: OK only while the name is not empty; the field
-// takes nothing but the characters of a script name.
-std::string AskForName(const LanguageTexts& texts, QWidget* parent) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle(Text(texts, kTextNewScriptTitle));
-  auto* field = new QLineEdit(&dialog);
-  field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9_-]*")), field));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-  QObject::connect(field, &QLineEdit::textChanged, &dialog, [buttons](const QString& text) {
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(!text.isEmpty());
-  });
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(field);
-  layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return {};
-  return field->text().toStdString();
-}
 
 }  // namespace
 
@@ -91,6 +68,16 @@ ScriptEditor::ScriptEditor(const EditorScript& script, const QString& title, con
   layout->addWidget(m_grid);
   layout->addWidget(buttons);
   resize(520, 420);
+}
+
+void ScriptEditor::done(int result) {
+  if (result == QDialog::Accepted && save && save(script())) {
+    m_modified = false;
+    QDialog::done(QDialog::Accepted);
+    return;
+  }
+  if (m_modified && confirm_discard && !confirm_discard()) return;
+  QDialog::done(QDialog::Rejected);
 }
 
 EditorScript ScriptEditor::script() const {
@@ -174,24 +161,38 @@ void ScriptsWindow::AddName(const std::string& name) {
 }
 
 void ScriptsWindow::NewClick(bool copy, const std::string& given) {
-  const std::string name = given.empty() ? AskForName(m_services.texts, this) : given;
-  if (name.empty()) return;
+  const std::string copy_from = copy ? Selected() : std::string();
+  if (!given.empty()) {
+    (void)CreateNamed(given, copy_from);
+    return;
+  }
+  if (m_newScriptDialog && m_newScriptDialog->isVisible()) return;
+  m_newScriptDialog = new NewScriptDialog(
+      Text(m_services.texts, kTextNewScriptTitle), Text(m_services.texts, kTextCancel),
+      [this, copy_from](const std::string& name) { return CreateNamed(name, copy_from); }, this);
+  m_newScriptDialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(m_newScriptDialog, &QDialog::finished, this, [this] { m_list->setFocus(); });
+  m_newScriptDialog->open();
+}
+
+bool ScriptsWindow::CreateNamed(const std::string& name, const std::string& copy_from) {
   bool folder_failed = false;
   const NewScriptError error =
-      CreateScript(m_services.fs, m_services.data_folder, name, copy ? Selected() : std::string(), folder_failed);
+      CreateScript(m_services.fs, m_services.data_folder, name, copy_from, folder_failed);
   if (folder_failed) ShowError(kTextScriptsFolderFailed);
   switch (error) {
     case NewScriptError::kNone:
       AddName(name);
-      return;
+      return true;
     case NewScriptError::kNameUsed:
       ShowError(kTextScriptNameUsed);
-      return;
+      return false;
     case NewScriptError::kCreateFailed:
     case NewScriptError::kFolderFailed:
       ShowError(kTextCreateFileFailed);
-      return;
+      return false;
   }
+  return false;
 }
 
 void ScriptsWindow::EditClick() {
@@ -203,23 +204,24 @@ void ScriptsWindow::EditClick() {
     ShowError(kTextUnableToOpen);
     return;
   }
-  ScriptEditor editor(ScriptForEditor(*text),
-                      Text(m_services.texts, kTextScriptEditorTitle) + QStringLiteral(" [") +
-                          QString::fromLocal8Bit(name.c_str()) + QStringLiteral("]"),
-                      m_services.texts, this);
-  while (true) {
-    if (editor.exec() == QDialog::Accepted) {
-      if (!m_services.fs.WriteFile(path, ScriptFromEditor(editor.script())).ok()) ShowError(kTextWriteScriptFailed);
-      break;
-    }
-    if (!editor.modified() ||
-        m_services.messages.Show(MessageKind::kQuestion, m_services.texts.Text(kTextQuestionCaption),
-                                 m_services.texts.Text(kTextConfirmDiscardScript),
-                                 MessageButtons::kOkCancel) == MessageAnswer::kOk) {
-      break;
-    }
-  }
-  m_list->setFocus();
+  if (m_editor && m_editor->isVisible()) return;
+  m_editor = new ScriptEditor(ScriptForEditor(*text),
+                              Text(m_services.texts, kTextScriptEditorTitle) + QStringLiteral(" [") +
+                                  QString::fromLocal8Bit(name.c_str()) + QStringLiteral("]"),
+                              m_services.texts, this);
+  m_editor->setAttribute(Qt::WA_DeleteOnClose);
+  m_editor->save = [this, path](const EditorScript& script) {
+    if (m_services.fs.WriteFile(path, ScriptFromEditor(script)).ok()) return true;
+    ShowError(kTextWriteScriptFailed);
+    return false;
+  };
+  m_editor->confirm_discard = [this] {
+    return m_services.messages.Show(MessageKind::kQuestion, m_services.texts.Text(kTextQuestionCaption),
+                                    m_services.texts.Text(kTextConfirmDiscardScript),
+                                    MessageButtons::kOkCancel) == MessageAnswer::kOk;
+  };
+  connect(m_editor, &QDialog::finished, this, [this] { m_list->setFocus(); });
+  m_editor->open();
 }
 
 void ScriptsWindow::DeleteClick() {

@@ -54,6 +54,7 @@ class TelnetDirectoryWindow final : public QDialog {
   TelnetDirectoryModel& model() { return *m_model; }
   QTableView& grid() { return *m_grid; }
   QChartView& chart() { return *m_chart; }
+  QPushButton& connect_button() { return *m_connectButton; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "platform/qt/qt_tcp_connection.h"
 #include "spots/window_line_stores.h"
 #include "support/qt/local_cluster_node.h"
+#include "support/test_paths.h"
 
 namespace brilox {
 namespace {
@@ -135,6 +139,57 @@ TEST(ScriptsOnLocalNode, ALoginScriptLogsInAndItsLinkComesBackAfterADrop) {
   EXPECT_EQ(rig.supervisor->attempts(2), 0) << "the link was seen up: the back-off starts over";
 }
 
+// A node that has gone is called back after 4, 8, 16 minutes, each attempt
+// shown in the terminal; once it answers again the waits start over.
+TEST(ScriptsOnLocalNode, ANodeThatStaysDownIsCalledLessOftenAndEachAttemptIsShown) {
+  Rig rig;
+  rig.supervisor->ApplyAutoReconnect();
+  auto script_for = [](const LocalClusterNode& node) {
+    return "TERM 2\r\nTX ESC C 127.0.0.1:" + node.port() + "\r\nRX login:\r\nTX N0CALL\r\nRX >\r\n";
+  };
+  auto node = std::make_unique<LocalClusterNode>();
+  rig.AddScript("node", script_for(*node));
+  rig.engine->RunScript(2, "node");
+  ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy() && node->logged_in(); }));
+  node.reset();
+  ASSERT_TRUE(rig.Wait([&] { return !rig.links->IsConnected(2); }));
+
+  std::vector<int> attempt_ticks;
+  std::vector<std::string> attempt_lines;
+  std::unique_ptr<LocalClusterNode> back;
+  while (rig.supervisor->tick_count() < 31) {
+    // Time passes 5 s a round up to the next tick, less than a script's
+    // wait, so that a script the tick starts meets its node first.
+    const int tick = rig.supervisor->tick_count();
+    ASSERT_TRUE(rig.Wait([&] { return rig.supervisor->tick_count() > tick; }, 10000, 5000));
+    // A call-back's script waits out its prompt (7 s of fake time) and ends.
+    ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy(); }, 10000, 100));
+    for (const std::string& line : rig.presenter.lines[2]) {
+      if (line.rfind("Reconnecting", 0) != 0 ||
+          std::find(attempt_lines.begin(), attempt_lines.end(), line) != attempt_lines.end()) {
+        continue;
+      }
+      attempt_lines.push_back(line);
+      attempt_ticks.push_back(rig.supervisor->tick_count());
+    }
+    if (rig.supervisor->tick_count() == 20) {
+      // The node is back, on another port the script now names.
+      back = std::make_unique<LocalClusterNode>();
+      rig.AddScript("node", script_for(*back));
+    }
+  }
+  EXPECT_EQ(attempt_ticks, (std::vector<int>{2, 6, 14, 30}));
+  ASSERT_EQ(attempt_lines.size(), 4u);
+  EXPECT_EQ(attempt_lines[0],
+            "Reconnecting with script node, attempt 1; next attempt in 4 min if the link stays down");
+  EXPECT_EQ(attempt_lines[2],
+            "Reconnecting with script node, attempt 3; next attempt in 16 min if the link stays down");
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->logged_in());
+  EXPECT_TRUE(rig.links->IsConnected(2));
+  EXPECT_EQ(rig.supervisor->attempts(2), 0) << "the link was seen up: the waits start over";
+}
+
 TEST(ScriptsOnLocalNode, APromptThatNeverComesTimesOutAndFreesTheRunner) {
   LocalClusterNode::Behaviour silent;
   silent.greet = false;
@@ -146,7 +201,7 @@ TEST(ScriptsOnLocalNode, APromptThatNeverComesTimesOutAndFreesTheRunner) {
   ASSERT_TRUE(rig.Wait([&] { return node.has_client(); }));
   const std::int64_t started = rig.clock.MonotonicMs();
   ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy(); }, 10000, 10));
-  EXPECT_GE(rig.clock.MonotonicMs() - started, 1990);
+  EXPECT_GE(rig.clock.MonotonicMs() - started, 1390) << "two units of 0.7 s";
   EXPECT_EQ(rig.presenter.lines[2].back(), "[147]: login:");
   EXPECT_TRUE(rig.Wait([&] { return node.client_gone() && !rig.links->IsConnected(2); }));
   EXPECT_TRUE(node.lines().empty()) << "nothing after the awaited prompt was sent";
@@ -174,6 +229,67 @@ TEST(ScriptsOnLocalNode, ThePasswordChallengeIsAnsweredFromTheLastRow) {
   EXPECT_EQ(node.challenges_passed(), 1);
   EXPECT_TRUE(rig.messages.shown().empty());
 }
+
+std::string DeliveredScript(const std::string& name) {
+  std::ifstream in(testing::ProgramDataPath("scripts/" + name), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The scripts the program delivers, with the local node in place of the
+// example node: each reads as the commands it shows and logs in.
+struct DeliveredCase {
+  const char* name;
+  const char* file;
+  int terminal;
+  // What the node greets with; empty for the DXSpider node's own "login: ".
+  std::string greeting;
+};
+
+class DeliveredScripts : public ::testing::TestWithParam<DeliveredCase> {};
+
+TEST_P(DeliveredScripts, ReadAsWrittenAndLogIn) {
+  const DeliveredCase& c = GetParam();
+  const std::string script = DeliveredScript(c.file);
+  const std::vector<ScriptCommand> commands = ParseScript(script);
+  ASSERT_EQ(commands.size(), 6u) << script;
+  EXPECT_EQ(commands[0], (ScriptCommand{ScriptCommandKind::kTerm, std::to_string(c.terminal)}));
+  EXPECT_EQ(commands[1].kind, ScriptCommandKind::kTx);
+  EXPECT_NE(ConnectHostOf(ScriptTransmitText(commands[1].text)).find(".example.org"), std::string::npos)
+      << commands[1].text;
+  EXPECT_EQ(commands[2].kind, ScriptCommandKind::kRx);
+  EXPECT_EQ(commands[3], (ScriptCommand{ScriptCommandKind::kTx, "N0CALL"}));
+  EXPECT_EQ(commands[4], (ScriptCommand{ScriptCommandKind::kRx, ">"}));
+  EXPECT_EQ(commands[5], (ScriptCommand{ScriptCommandKind::kTx, "SH/DX"}));
+
+  LocalClusterNode::Behaviour behaviour;
+  behaviour.greet = c.greeting.empty();
+  LocalClusterNode node(behaviour);
+  node.on_line = [&](const std::string& line) {
+    if (!behaviour.greet && line == "N0CALL") node.Send("N0CALL de CC-1 5-Dec-2026 1200Z CC-Cluster >\r\n");
+  };
+  Rig rig;
+  rig.AddScript(c.file,
+                std::regex_replace(script, std::regex("ESC C \\S+"), "ESC C 127.0.0.1:" + node.port()));
+  rig.engine->RunScript(1, c.file);
+  ASSERT_TRUE(rig.Wait([&] { return node.has_client(); }));
+  if (!behaviour.greet) node.Send(c.greeting);
+  ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy(); }));
+  ASSERT_TRUE(rig.Wait([&] { return rig.ReceivedLine(node, "SH/DX"); }));
+  EXPECT_EQ(node.lines().front(), "N0CALL");
+  EXPECT_TRUE(!behaviour.greet || node.logged_in());
+  EXPECT_TRUE(rig.links->IsConnected(c.terminal));
+  EXPECT_EQ(rig.links->ReconnectScript(c.terminal), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DeliveredScripts,
+                         ::testing::Values(DeliveredCase{"DxSpider", "dxspider-login", 2, ""},
+                                           DeliveredCase{"CcCluster", "ccluster-login", 3,
+                                                         "Welcome to CC-1\r\nPlease enter your call: "}),
+                         [](const ::testing::TestParamInfo<DeliveredCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 std::string NumberedLines(int count) {
   std::string file;

@@ -1,22 +1,27 @@
 // The links' windows offscreen over their logic: the directory grid and its
 // pie chart from the shipped TELNET.RAW, editing through the grid, the
 // close question; the shortcuts window sending the chosen line; the scripts
-// manager's list, new names in order and deletion; the editor's layout.
+// manager's list, new names in order and deletion; the new-script dialog's
+// name field; the editor's layout, its discard question and a failed save.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QChart>
 #include <QChartView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPieSeries>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <fstream>
 #include <sstream>
 
 #include "links/link_fixture.h"
 #include "links/script_engine.h"
 #include "links/script_folder.h"
+#include "links/ui/new_script_dialog.h"
 #include "links/ui/scripts_window.h"
 #include "links/ui/shortcuts_window.h"
 #include "links/ui/telnet_directory_model.h"
@@ -136,6 +141,91 @@ TEST_F(LinkWindowsTest, TheScriptsManagerListsCreatesInOrderAndDeletes) {
   EXPECT_EQ(fs.files().count("data/scripts/Alpha"), 0u);
   EXPECT_EQ(window.names().front(), "Zulu");
   EXPECT_EQ(window.list().count(), 4);
+}
+
+// New opens the dialog; a taken name keeps it open with its message, a
+// fresh one is created and closes it.
+TEST_F(LinkWindowsTest, TheNewScriptDialogStaysOpenOnATakenName) {
+  fs.files()["data/scripts/node"] = "TX a\r\n";
+  ScriptsWindow window(ScriptsWindowServices{fs, "data", *engine, texts, messages, [] { return 1; }});
+  window.Fill();
+  window.show();
+  window.NewClick(false);
+  NewScriptDialog* dialog = window.new_script_dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->ok_button().isEnabled());
+  dialog->name_field().setText(QStringLiteral("node"));
+  dialog->ok_button().click();
+  EXPECT_EQ(messages.shown().back().text, "[140]");
+  EXPECT_TRUE(dialog->isVisible());
+  dialog->name_field().setText(QStringLiteral("node2"));
+  dialog->ok_button().click();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(window.names(), (std::vector<std::string>{"node", "node2"}));
+  EXPECT_EQ(fs.files().count("data/scripts/node2"), 1u);
+}
+
+TEST(NewScriptName, ARefusedKeySoundsTheRefusalToneAndIsDropped) {
+  testing::TestGuiApplication();
+  int refusals = 0;
+  NewScriptDialog dialog(QStringLiteral("New"), QStringLiteral("Cancel"), {}, nullptr, [&] { ++refusals; });
+  dialog.show();
+  QTest::keyClicks(&dialog.name_field(), QStringLiteral("dx.node 2_A-z"));
+  EXPECT_EQ(dialog.name_field().text(), QStringLiteral("dxnode2_A-z"));
+  EXPECT_EQ(refusals, 2) << "the dot and the blank";
+  QTest::keyClick(&dialog.name_field(), Qt::Key_Backspace);
+  QTest::keyClick(&dialog.name_field(), Qt::Key_Enter);
+  EXPECT_EQ(dialog.name_field().text(), QStringLiteral("dxnode2_A-"));
+  EXPECT_EQ(refusals, 2) << "Backspace and Enter are no refusals";
+}
+
+// The editor asks before dropping changes; a save that cannot write says
+// so and then asks the same question, so the changes are not lost unasked.
+TEST_F(LinkWindowsTest, TheEditorAsksBeforeDroppingChangesAndAfterAFailedSave) {
+  const std::string original = "TX a\r\nRX b\r\n";
+  fs.files()["data/scripts/node"] = original;
+  FaultInjectingFileSystem disk(fs);
+  ScriptsWindow window(ScriptsWindowServices{disk, "data", *engine, texts, messages, [] { return 1; }});
+  window.Fill();
+  window.show();
+  window.EditClick();
+  ScriptEditor* editor = window.editor();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->isVisible());
+  editor->grid().item(2, 1)->setText(QStringLiteral("N0CALL"));
+
+  messages.QueueAnswer(MessageAnswer::kCancel);
+  editor->close();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, "[148]");
+  EXPECT_TRUE(editor->isVisible()) << "Cancel keeps the editor and its changes";
+
+  disk.FailFromMutation(1);
+  messages.QueueAnswer(MessageAnswer::kOk);
+  messages.QueueAnswer(MessageAnswer::kCancel);
+  editor->accept();
+  ASSERT_EQ(messages.shown().size(), 3u);
+  EXPECT_EQ(messages.shown()[1].text, "[350]");
+  EXPECT_EQ(messages.shown()[2].text, "[148]");
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(fs.files()["data/scripts/node"], original);
+
+  disk.FailFromMutation(0);
+  editor->accept();
+  EXPECT_EQ(messages.shown().size(), 3u) << "a save that writes asks nothing";
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(fs.files()["data/scripts/node"], original + "TX N0CALL\r\n");
+
+  // OK on the question closes without saving.
+  window.EditClick();
+  ASSERT_NE(window.editor(), nullptr);
+  window.editor()->grid().item(0, 1)->setText(QStringLiteral("changed"));
+  messages.QueueAnswer(MessageAnswer::kOk);
+  window.editor()->reject();
+  EXPECT_EQ(messages.shown().back().text, "[148]");
+  EXPECT_FALSE(window.editor() != nullptr && window.editor()->isVisible());
+  EXPECT_EQ(fs.files()["data/scripts/node"], original + "TX N0CALL\r\n");
 }
 
 TEST(ScriptEditorLayout, ReadsAndWritesTheTwelveRows) {

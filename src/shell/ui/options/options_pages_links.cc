@@ -95,7 +95,7 @@ void OptionsWindow::BuildScripts() {
   form->addRow(m_bind.Check(page, Text(kTextAutoReconnect), "CheckBoxAutoReconnect", v.AutoReconnect));
   form->addRow(Text(kTextInactivityMinutes), m_bind.Number(page, "SpinMaxInactivity", v.MaxInactivity,
                                                            kMinInactivityMinutes, kMaxInactivityMinutes));
-  form->addRow(Text(kTextScriptWaitSeconds), m_bind.Number(page, "SpinScriptRXtimer", v.ScriptRXtimer,
+  form->addRow(Text(kTextScriptWaitUnits), m_bind.Number(page, "SpinScriptRXtimer", v.ScriptRXtimer,
                                                            kMinScriptSeconds, kMaxScriptSeconds));
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Group(page, Text(kTextScriptsGroup), form));
