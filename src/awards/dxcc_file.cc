@@ -6,6 +6,8 @@ namespace brilox {
 namespace {
 
 constexpr unsigned char kBlank = 0x20;
+// Bit 6 of the first LoTW byte, which holds no state.
+constexpr unsigned char kLayoutMark = 0x40;
 
 char UpperState(char state) { return (state >= 'a' && state <= 'z') ? static_cast<char>(state - 'a' + 'A') : state; }
 
@@ -125,6 +127,11 @@ std::string EncodeDxccFile(const DxccTable& table) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(table.count()) * kDxccRecordSize);
   for (int row = 1; row <= table.count(); ++row) bytes += EncodeDxccRecord(table.row(row));
+  // LoTW states can code as four blanks in every record (Confirmed in the
+  // third field of each byte): such a file would read back as one from
+  // before LoTW and lose those credits.  An unused bit of the first record's
+  // first LoTW byte tells the layouts apart; readers ignore it.
+  if (!bytes.empty() && PredatesLotw(bytes)) bytes[kDxccLotwOffset] = static_cast<char>(kBlank | kLayoutMark);
   return bytes;
 }
 

@@ -92,6 +92,25 @@ TEST(DxccRoundTrip, APreLotwFileGetsZeroLotwBytes) {
   EXPECT_EQ(*fs.ReadFile("data/DXCC.DAT"), expected);
 }
 
+// Confirmed in the third field of every LoTW byte codes as a blank: a file
+// whose every record codes so must still read back with those credits.
+TEST(DxccRoundTrip, LotwStatesThatCodeAsBlanksKeepTheirCredits) {
+  DxccEntry entry = *DecodeDxccFile(DxccRecord("F", "France", kNothingWorked, {1, 0, 0, 0}, 0))->begin();
+  for (const DxccColumn column : {DxccColumn::kCw, DxccColumn::kDigital, DxccColumn::k40, DxccColumn::k15,
+                                  DxccColumn::kSatellite}) {
+    entry.lotw[static_cast<std::size_t>(column)] = '-';
+  }
+  for (const DxccColumn column : {DxccColumn::kDigital, DxccColumn::k40, DxccColumn::k15, DxccColumn::kSatellite}) {
+    entry.lotw[static_cast<std::size_t>(column)] = 'C';
+  }
+  ASSERT_EQ(EncodeDxccRecord(entry).substr(kDxccLotwOffset, kDxccLotwBytes), "    ");
+  DxccTable table;
+  ASSERT_TRUE(table.AppendRow(entry).ok());
+  Result<std::vector<DxccEntry>> back = DecodeDxccFile(EncodeDxccFile(table));
+  ASSERT_TRUE(back.ok());
+  EXPECT_EQ(Column(back->at(0).lotw), Column(entry.lotw));
+}
+
 TEST(DxccLoad, RefusesDamagedFilesAndKeepsTableAndFile) {
   std::string junk;
   for (int i = 0; i < 44 * 5; ++i) junk += static_cast<char>((i * 131 + 7) & 0xFF);
