@@ -21,6 +21,14 @@ bool IsNormalized(std::string_view text) {
   return true;
 }
 
+// The text as the rings hold it: itself when already normalized, else its
+// normalized form kept in `storage`.
+std::string_view NormalizedView(std::string_view text, std::string& storage) {
+  if (IsNormalized(text)) return text;
+  storage = Normalized(text);
+  return storage;
+}
+
 bool IsTerminal(int terminal) { return terminal >= 1 && terminal <= kTerminalCount; }
 
 }  // namespace
@@ -70,11 +78,7 @@ void LineHistory::Ring::Push(std::string_view text) {
 
 NewLineFlags LineHistory::TestNewDX(int terminal, std::string_view comparison_text) const {
   std::string copy;
-  std::string_view text = comparison_text;
-  if (!IsNormalized(text)) {
-    copy = Normalized(text);
-    text = copy;
-  }
+  const std::string_view text = NormalizedView(comparison_text, copy);
   const std::size_t hash = HashOf(text);
   NewLineFlags flags;
   flags.NewOnTerminal = !IsTerminal(terminal) || !m_terminals[terminal - 1].Contains(text, hash);
@@ -90,11 +94,7 @@ void LineHistory::RememberShown(std::string_view comparison_text) { m_shown.Push
 
 NewLineFlags LineHistory::TestListed(std::string_view comparison_text) const {
   std::string copy;
-  std::string_view text = comparison_text;
-  if (!IsNormalized(text)) {
-    copy = Normalized(text);
-    text = copy;
-  }
+  const std::string_view text = NormalizedView(comparison_text, copy);
   const std::size_t hash = HashOf(text);
   NewLineFlags flags;
   flags.NewForDisplay = !m_shown.Contains(text, hash) && !m_listed.Contains(text, hash);
