@@ -28,6 +28,7 @@
 #include "platform/message_box.h"
 #include "shell/ui/line_grid_view.h"
 #include "support/qt/local_cluster_node.h"  // WaitUntil
+#include "support/qt/named_control.h"
 #include "support/qt/qt_test_application.h"
 #include "support/test_paths.h"
 
@@ -37,12 +38,7 @@ namespace {
 using testing::ScratchFolder;
 using testing::WaitUntil;
 
-template <typename T>
-T* Control(QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromLatin1(name));
-  if (control == nullptr) ADD_FAILURE() << "no control " << name;
-  return control;
-}
+using testing::Control;
 
 class FirstStartTest : public ::testing::Test {
  protected:

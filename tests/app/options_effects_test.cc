@@ -19,6 +19,7 @@
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "support/qt/local_cluster_node.h"
+#include "support/qt/named_control.h"
 #include "support/qt/qt_test_application.h"
 #include "support/test_paths.h"
 
@@ -29,12 +30,7 @@ using testing::LocalClusterNode;
 using testing::ScratchFolder;
 using testing::WaitUntil;
 
-template <typename T>
-T* Control(QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromLatin1(name));
-  if (control == nullptr) ADD_FAILURE() << "no control " << name;
-  return control;
-}
+using testing::Control;
 
 void SetCell(QWidget& window, const char* grid, int row, const char* text) {
   Control<QTableWidget>(window, grid)->item(row, 0)->setText(QString::fromLatin1(text));

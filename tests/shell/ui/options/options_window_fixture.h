@@ -25,6 +25,7 @@
 #include "shell/settings/save_settings.h"
 #include "shell/settings/settings_lists.h"
 #include "shell/ui/options/options_window.h"
+#include "support/qt/named_control.h"
 #include "support/qt/qt_test_application.h"
 
 namespace brilox::testing_options {
@@ -34,12 +35,7 @@ class NumberedTexts final : public LanguageTexts {
   std::string Text(int number) const override { return "T" + std::to_string(number); }
 };
 
-template <typename T>
-T* Control(QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromLatin1(name));
-  if (control == nullptr) ADD_FAILURE() << "no control " << name;
-  return control;
-}
+using testing::Control;
 
 void Type(QWidget* field, const char* text) { QTest::keyClicks(field, QString::fromLatin1(text)); }
 
