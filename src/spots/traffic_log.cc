@@ -111,7 +111,7 @@ Status TrafficLog::AppendLogRecord(LogCategory category, std::string_view text) 
   Result<std::uint64_t> size = m_fs.FileSize(PathOf(category));
   if (!size.ok() && !size.status().IsNotFound()) return size.status();
   if (!open.stream || !size.ok() || *size != open.size) {
-    if (Status s = OpenForAppending(category, open); !s.ok()) return s;
+    if (Status s = OpenForAppending(category, size.ok() ? *size : 0, open); !s.ok()) return s;
   }
   // A traffic log may lose its last records in a power cut, not earlier ones;
   // waiting for the device on every line would cap the lines per second.
@@ -124,13 +124,10 @@ Status TrafficLog::AppendLogRecord(LogCategory category, std::string_view text) 
   return Status::Ok();
 }
 
-Status TrafficLog::OpenForAppending(LogCategory category, OpenLog& open) {
+Status TrafficLog::OpenForAppending(LogCategory category, std::uint64_t bytes, OpenLog& open) {
   open.stream.reset();
   const LogFileLayout layout = LayoutOf(category);
   const std::string path = PathOf(category);
-  Result<std::uint64_t> size = m_fs.FileSize(path);
-  if (!size.ok() && !size.status().IsNotFound()) return size.status();
-  const std::uint64_t bytes = size.ok() ? *size : 0;
   if (bytes % layout.record_size != 0) {
     Status s = DropBrokenTail(path, bytes / layout.record_size, layout.record_size);
     if (!s.ok()) return s;

@@ -124,7 +124,9 @@ class TrafficLog {
     std::unique_ptr<AppendStream> stream;
     std::uint64_t size = 0;  // bytes the file holds after our last record
   };
-  Status OpenForAppending(LogCategory category, OpenLog& open);
+  // Opens the log whose file holds `bytes` (0 when missing), dropping a
+  // broken tail first.
+  Status OpenForAppending(LogCategory category, std::uint64_t bytes, OpenLog& open);
 
   FileSystem& m_fs;
   std::string m_dataFolder;
