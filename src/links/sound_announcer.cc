@@ -54,6 +54,7 @@ void TThreadSound::Stop() {
 void TThreadSound::ApplySettings(const Settings& settings) {
   std::lock_guard lock(m_settingsMutex);
   m_pendingSettings = settings;
+  m_settingsChanged = true;
 }
 
 void TThreadSound::ReloadSoundBank() {
@@ -82,7 +83,10 @@ void TThreadSound::Announce(const AlarmRecord& entry) {
   bool reload = false;
   {
     std::lock_guard lock(m_settingsMutex);
-    m_settings = m_pendingSettings;
+    // The whole record is copied only after a change: alarms come with most
+    // spots on a busy node.
+    if (m_settingsChanged) m_settings = m_pendingSettings;
+    m_settingsChanged = false;
     std::swap(reload, m_reloadRequested);
   }
   m_timing = MorseTimingOf(m_settings.Keying);

@@ -88,6 +88,7 @@ class TThreadSound {
 
   std::mutex m_settingsMutex;
   Settings m_pendingSettings;
+  bool m_settingsChanged = true;  // m_pendingSettings not yet taken over
   bool m_reloadRequested = false;
 
   // The announcer's thread only.
