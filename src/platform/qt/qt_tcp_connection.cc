@@ -1,5 +1,8 @@
 #include "platform/qt/qt_tcp_connection.h"
 
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
 #include <QMetaObject>
 #include <QString>
 #include <QTcpSocket>
@@ -15,13 +18,26 @@ namespace {
 constexpr qint64 kReadBufferBytes = 64 * 1024;
 // Bytes handed over per OnBytesReceived.
 constexpr qint64 kDeliveryChunkBytes = 16 * 1024;
+// The receive low-water mark while a batch gathers: a burst this large is
+// read at once rather than left waiting in the kernel.
+constexpr int kGatherLowWaterBytes = 16 * 1024;
 
 }  // namespace
 
 QtTcpConnection::QtTcpConnection(int close_grace_ms) : m_closeGraceMs(close_grace_ms) {
   m_batchTimer.setSingleShot(true);
   m_batchTimer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&m_batchTimer, &QTimer::timeout, &m_context, [this] { ScheduleDelivery(); });
+  QObject::connect(&m_batchTimer, &QTimer::timeout, &m_context, [this] {
+    GatherInKernel(false);
+    // What the lowered mark now lets through goes at once.
+    m_sinceDelivery.invalidate();
+    // Bytes still in the kernel are read by the socket at the next turn of
+    // the event loop, and its readyRead then delivers everything together;
+    // only a full read buffer, which reads no more, is delivered from here.
+    if (m_socket && m_socket->bytesAvailable() > 0 &&
+        (m_socket->bytesAvailable() >= kReadBufferBytes || !KernelHoldsBytes()))
+      ScheduleDelivery();
+  });
 }
 
 QtTcpConnection::~QtTcpConnection() {
@@ -30,6 +46,7 @@ QtTcpConnection::~QtTcpConnection() {
 }
 
 void QtTcpConnection::DropSocket() {
+  m_gathering = false;
   if (!m_socket) return;
   QObject::disconnect(m_socket.get(), nullptr, &m_context, nullptr);
   m_socket->abort();
@@ -115,6 +132,7 @@ Status QtTcpConnection::Send(std::string_view bytes) {
   const qint64 written = m_socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
   if (written != static_cast<qint64>(bytes.size())) return Status::Io(m_socket->errorString().toStdString());
   m_sentSinceDelivery = true;
+  GatherInKernel(false);  // the answer goes at once
   NoteOutputQueue();
   return Status::Ok();
 }
@@ -124,6 +142,25 @@ void QtTcpConnection::SetReceivePaused(bool paused) {
   if (!paused && m_socket && m_socket->bytesAvailable() > 0) ScheduleDelivery();
 }
 
+bool QtTcpConnection::KernelHoldsBytes() const {
+  if (!m_socket) return false;
+  const qintptr fd = m_socket->socketDescriptor();
+  int waiting = 0;
+  return fd >= 0 && ::ioctl(static_cast<int>(fd), FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
+void QtTcpConnection::GatherInKernel(bool gather) {
+  if (gather == m_gathering || !m_socket) return;
+  const qintptr fd = m_socket->socketDescriptor();
+  if (fd < 0) return;
+  const int low_water = gather ? kGatherLowWaterBytes : 1;
+  // A refusal leaves the mark where it was and the batch works as before,
+  // woken by each arrival.
+  if (::setsockopt(static_cast<int>(fd), SOL_SOCKET, SO_RCVLOWAT, &low_water, sizeof low_water) == 0) {
+    m_gathering = gather;
+  }
+}
+
 void QtTcpConnection::ScheduleDelivery(bool may_wait) {
   if (m_deliveryScheduled) return;
   if (may_wait && !m_sentSinceDelivery && m_sinceDelivery.isValid() && m_sinceDelivery.elapsed() < kBatchMs) {
@@ -131,6 +168,7 @@ void QtTcpConnection::ScheduleDelivery(bool may_wait) {
     return;
   }
   m_batchTimer.stop();
+  GatherInKernel(false);
   m_deliveryScheduled = true;
   QMetaObject::invokeMethod(
       &m_context, [this] { Deliver(); }, Qt::QueuedConnection);
@@ -158,7 +196,13 @@ void QtTcpConnection::Deliver() {
     if (m_events != nullptr) m_events->OnConnected();
     if (generation != m_generation) return;
   }
+  const bool had_bytes = m_socket && m_socket->bytesAvailable() > 0;
   if (!DeliverBytes(generation)) return;
+  // The next lines gather in the kernel until the batch time is up.
+  if (had_bytes && !m_paused && m_state == TcpState::kConnected && !m_sentSinceDelivery) {
+    GatherInKernel(true);
+    if (!m_batchTimer.isActive()) m_batchTimer.start(kBatchMs);
+  }
   if (!m_errorPending.ok()) {
     const Status reason = m_errorPending;
     m_errorPending = Status::Ok();

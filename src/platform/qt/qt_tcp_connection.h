@@ -10,7 +10,9 @@
 // sending line after line then costs the window thread one turn of its event
 // loop per batch instead of one per line, for a delay the operator cannot
 // see.  A quiet link's first bytes, and the answer to anything sent, go at
-// once.
+// once.  While a batch gathers, the socket's receive low-water mark is raised
+// so that the kernel does not wake the window thread for each line: only the
+// batch timer, a large burst, the peer's close or an error end the wait.
 #pragma once
 
 #include <QElapsedTimer>
@@ -31,7 +33,7 @@ class QtTcpConnection final : public TcpConnection {
   // that takes nothing for this long is cut off, so a dead node cannot keep
   // the link "connected" for the whole TCP retry time.
   static constexpr int kDefaultCloseGraceMs = 5000;
-  static constexpr int kBatchMs = 20;
+  static constexpr int kBatchMs = 50;
 
   explicit QtTcpConnection(int close_grace_ms = kDefaultCloseGraceMs);
   ~QtTcpConnection() override;
@@ -51,6 +53,9 @@ class QtTcpConnection final : public TcpConnection {
   void NoteOutputQueue() const;
   // `may_wait`: bytes that may join the batch of the last delivery.
   void ScheduleDelivery(bool may_wait = false);
+  // Raises or lowers the socket's receive low-water mark (see above).
+  void GatherInKernel(bool gather);
+  bool KernelHoldsBytes() const;
   void Deliver();
   bool DeliverBytes(std::uint64_t generation);
 
@@ -64,6 +69,7 @@ class QtTcpConnection final : public TcpConnection {
   QTimer m_batchTimer;
   QElapsedTimer m_sinceDelivery;
   bool m_sentSinceDelivery = false;
+  bool m_gathering = false;  // low-water mark raised
   bool m_connectedPending = false;
   bool m_disconnectPending = false;
   Status m_errorPending;

@@ -95,6 +95,17 @@ TEST(QtTcpConnection, LinesFollowingEachOtherAreHandedOverInBatches) {
   ASSERT_TRUE(WaitUntil([&] { return events.bytes == sent; }));
   EXPECT_LE(events.deliveries, clock.elapsed() / QtTcpConnection::kBatchMs + 2);
 
+  // While a batch gathers, the kernel holds small arrivals back; a short
+  // line that follows, at once or after a pause, must still come through
+  // without more bytes behind it.
+  node.Send("late 1\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return events.bytes == sent + "late 1\r\n"; }, 2000));
+  const qint64 pause = clock.elapsed() + 3 * QtTcpConnection::kBatchMs;
+  (void)WaitUntil([&] { return clock.elapsed() >= pause; });
+  node.Send("late 2\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return events.bytes == sent + "late 1\r\nlate 2\r\n"; }, 2000));
+  sent += "late 1\r\nlate 2\r\n";
+
   // What is sent is answered at once, however recent the last delivery.
   const int before = events.deliveries;
   ASSERT_TRUE(connection.Send("sh/dx\r\n").ok());
