@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,7 +14,9 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
+#include "shell/ui/row_glyphs.h"
 #include "shell/ui/row_style.h"
 
 namespace brilox {
@@ -88,6 +91,8 @@ LineGridView::LineGridView(LineStoreModel* model, QWidget* parent)
 
 void LineGridView::ApplyModelStyle() {
   setFont(m_model->font());
+  m_glyphFont = RowGlyphFont(m_model->font());
+  m_ascent = QFontMetricsF(m_model->font()).ascent();
   // Below and beside the rows the grid shows the window's own background.
   QPalette colours = palette();
   const RowColours window = m_model->window_colours();
@@ -347,16 +352,22 @@ void LineGridView::RepaintRows(std::int64_t first, std::int64_t last) {
   viewport()->update(QRect(0, from * height, viewport()->width(), (to - from + 1) * height));
 }
 
-const QStaticText& LineGridView::Shaped(int row) {
+const LineGridView::ShapedRow& LineGridView::Shaped(int row) {
   if (static_cast<std::size_t>(row) >= m_shaped.size()) m_shaped.resize(static_cast<std::size_t>(row) + 1);
   ShapedRow& shaped = m_shaped[static_cast<std::size_t>(row)];
   if (!shaped.ready) {
-    shaped.text.setTextFormat(Qt::PlainText);
-    shaped.text.setText(m_model->DisplayText(row));
-    shaped.text.prepare(QTransform(), m_model->font());
+    const QString text = m_model->DisplayText(row);
+    if (std::optional<QGlyphRun> glyphs = RowGlyphRun(m_glyphFont, text)) {
+      shaped.glyphs = std::move(*glyphs);
+      shaped.by_glyphs = true;
+    } else {
+      shaped.text.setTextFormat(Qt::PlainText);
+      shaped.text.setText(text);
+      shaped.text.prepare(QTransform(), m_model->font());
+    }
     shaped.ready = true;
   }
-  return shaped.text;
+  return shaped;
 }
 
 // Draws the rows the event asks for, each with one fill for its background
@@ -387,7 +398,12 @@ void LineGridView::paintEvent(QPaintEvent* event) {
     }
     painter.fillRect(rect, background);
     painter.setPen(text);
-    painter.drawStaticText(left + 2, rect.top(), Shaped(row));
+    const ShapedRow& shaped = Shaped(row);
+    if (shaped.by_glyphs) {
+      painter.drawGlyphRun(QPointF(left + 2, rect.top() + m_ascent), shaped.glyphs);
+    } else {
+      painter.drawStaticText(left + 2, rect.top(), shaped.text);
+    }
   }
   const QRegion rest = QRegion(area) - QRect(left, 0, width, std::max(0, rows - top) * height);
   const QColor window = ToQColor(m_model->window_colours().background);

@@ -19,6 +19,8 @@
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStaticText>
 #include <QTimer>
 #include <cstdint>
@@ -96,9 +98,13 @@ class LineGridView final : public QAbstractItemView {
   // The last right-click went to the transceivers, not to the Copy menu.
   bool m_rightClickTuned = false;
   // A row's text laid out once, in the model's font.
+  // A row's laid-out text: its glyphs when the font sets it without the
+  // text shaper (row_glyphs.h), else the shaper's static text.
   struct ShapedRow {
+    QGlyphRun glyphs;
     QStaticText text;
     bool ready = false;
+    bool by_glyphs = false;
   };
 
   int RowHeight() const;
@@ -117,11 +123,13 @@ class LineGridView final : public QAbstractItemView {
   void ScrollPaintedRows();
   // Marks rows (numbered as the model's first_row_number) for painting.
   void RepaintRows(std::int64_t first, std::int64_t last);
-  const QStaticText& Shaped(int row);
+  const ShapedRow& Shaped(int row);
   void ForgetShapedRows();
 
   LineStoreModel* m_model;
   QMenu* m_contextMenu;
+  QRawFont m_glyphFont;  // invalid: every row goes through the shaper
+  qreal m_ascent = 0;
   QTimer m_paintTick;
   QElapsedTimer m_sinceTake;
   bool m_taking = false;

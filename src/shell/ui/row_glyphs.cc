@@ -1,0 +1,34 @@
+#include "shell/ui/row_glyphs.h"
+
+#include <QFontInfo>
+#include <QList>
+#include <QPointF>
+
+namespace brilox {
+
+QRawFont RowGlyphFont(const QFont& font) {
+  if (!QFontInfo(font).fixedPitch()) return QRawFont();
+  return QRawFont::fromFont(font);
+}
+
+std::optional<QGlyphRun> RowGlyphRun(const QRawFont& font, const QString& text) {
+  if (!font.isValid()) return std::nullopt;
+  QList<quint32> glyphs = font.glyphIndexesForString(text);
+  // One glyph per character, none missing: anything else is the shaper's.
+  if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
+  const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+  QList<QPointF> positions;
+  positions.reserve(glyphs.size());
+  QPointF pen;
+  for (const QPointF& advance : advances) {
+    positions.append(pen);
+    pen += advance;
+  }
+  QGlyphRun run;
+  run.setRawFont(font);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  return run;
+}
+
+}  // namespace brilox
