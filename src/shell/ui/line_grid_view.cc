@@ -11,10 +11,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "shell/ui/row_glyphs.h"
 #include "shell/ui/row_style.h"
@@ -86,7 +88,7 @@ LineGridView::LineGridView(LineStoreModel* model, QWidget* parent)
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, &LineGridView::OperatorScrolled);
   verticalScrollBar()->installEventFilter(this);
   m_barTick.setSingleShot(true);
-  connect(&m_barTick, &QTimer::timeout, this, &LineGridView::ShowPositionOnScrollBar);
+  connect(&m_barTick, &QTimer::timeout, this, [this] { ShowPositionOnScrollBar(std::exchange(m_barTickForRows, false)); });
 }
 
 void LineGridView::ApplyModelStyle() {
@@ -165,14 +167,47 @@ void LineGridView::FollowStore() {
 }
 
 bool LineGridView::ScrollBarIsCurrent() const {
+  return BarHoldsPosition() || m_barLooksAt == std::array<int, 3>{MaxTopRow(), VisibleRows(), m_top};
+}
+
+bool LineGridView::BarHoldsPosition() const {
   const QScrollBar* bar = verticalScrollBar();
   return bar->minimum() == 0 && bar->maximum() == MaxTopRow() && bar->pageStep() == VisibleRows() &&
          bar->value() == m_top;
 }
 
-void LineGridView::ShowPositionOnScrollBar() {
+bool LineGridView::SliderStaysPut() const {
+  const QScrollBar* bar = verticalScrollBar();
+  const int maximum = MaxTopRow();
+  // The ends change how the arrows and the groove look.
+  if ((bar->maximum() > bar->minimum()) != (maximum > 0) || (bar->value() == bar->minimum()) != (m_top == 0) ||
+      (bar->value() == bar->maximum()) != (m_top == maximum)) {
+    return false;
+  }
+  QStyleOptionSlider shown;
+  shown.initFrom(bar);
+  shown.orientation = bar->orientation();
+  shown.subControls = QStyle::SC_All;
+  shown.minimum = bar->minimum();
+  shown.maximum = bar->maximum();
+  shown.pageStep = bar->pageStep();
+  shown.singleStep = bar->singleStep();
+  shown.sliderPosition = shown.sliderValue = bar->value();
+  QStyleOptionSlider wanted = shown;
+  wanted.minimum = 0;
+  wanted.maximum = maximum;
+  wanted.pageStep = VisibleRows();
+  wanted.sliderPosition = wanted.sliderValue = m_top;
+  const QStyle* style = bar->style();
+  return style->subControlRect(QStyle::CC_ScrollBar, &shown, QStyle::SC_ScrollBarSlider, bar) ==
+         style->subControlRect(QStyle::CC_ScrollBar, &wanted, QStyle::SC_ScrollBarSlider, bar);
+}
+
+void LineGridView::ShowPositionOnScrollBar(bool for_rows) {
   QScrollBar* bar = verticalScrollBar();
-  if (ScrollBarIsCurrent()) {
+  for_rows = for_rows || m_barMayWait;
+  // The operator's use of the bar needs its numbers, not just its look.
+  if (for_rows ? ScrollBarIsCurrent() : BarHoldsPosition()) {
     m_barTick.stop();
     return;
   }
@@ -182,12 +217,21 @@ void LineGridView::ShowPositionOnScrollBar() {
   if (m_barMayWait && isVisible() && m_sinceBarShown.isValid() &&
       m_sinceBarShown.elapsed() < kScrollBarIntervalMs) {
     if (!m_barTick.isActive()) {
+      m_barTickForRows = true;
       m_barTick.start(static_cast<int>(kScrollBarIntervalMs - m_sinceBarShown.elapsed()));
     }
     return;
   }
   m_barTick.stop();
   m_sinceBarShown.restart();
+  // In a long store a few more rows move the slider by less than a pixel:
+  // the bar then keeps its numbers and is not repainted.  The operator's
+  // own use of the bar brings them up to date first.
+  if (for_rows && SliderStaysPut()) {
+    m_barLooksAt = {MaxTopRow(), VisibleRows(), m_top};
+    return;
+  }
+  m_barLooksAt = {-1, -1, -1};
   m_showingOnBar = true;
   bar->setRange(0, MaxTopRow());
   bar->setPageStep(VisibleRows());
@@ -322,7 +366,10 @@ void LineGridView::scrollContentsBy(int dx, int dy) {
   if (dy == 0 || m_showingOnBar) return;
   m_top = std::clamp(m_model->TopRow(), 0, MaxTopRow());
   if (!m_taking) ScrollPaintedRows();
-  if (verticalScrollBar()->value() != m_top) m_barTick.start(0);
+  if (verticalScrollBar()->value() != m_top) {
+    m_barTickForRows = false;
+    m_barTick.start(0);
+  }
 }
 
 void LineGridView::ScrollPaintedRows() {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <array>
 #include <QElapsedTimer>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -114,10 +115,17 @@ class LineGridView final : public QAbstractItemView {
   // itself: the scroll bar shows it, at its own pace.
   int TopRow() const;
   int MaxTopRow() const;
-  void ShowPositionOnScrollBar();
+  // `for_rows`: the update shows arrived rows, and may leave numbers that
+  // would move no pixel (see SliderStaysPut).
+  void ShowPositionOnScrollBar(bool for_rows = false);
+  // Whether the bar's numbers are where the view is.
+  bool BarHoldsPosition() const;
   void RowsArrived();
   void FollowStore();
   void OperatorScrolled(int action);
+  // Whether showing where the view is would leave the bar's slider on the
+  // pixels it covers now.
+  bool SliderStaysPut() const;
   // Moves the painted pixels to where the rows they show now are, and marks
   // what that cannot fill for painting.
   void ScrollPaintedRows();
@@ -141,7 +149,12 @@ class LineGridView final : public QAbstractItemView {
   // Set while the geometry follows a take: the bar may wait for its tick.
   bool m_barMayWait = false;
   QTimer m_barTick;
+  // Set while the bar tick waits to show arrived rows (not an operator's move).
+  bool m_barTickForRows = false;
   QElapsedTimer m_sinceBarShown;
+  // The position (last top, page, top) the bar was left at because showing
+  // it would move no pixel of the slider; -1 while the bar holds its numbers.
+  std::array<int, 3> m_barLooksAt{-1, -1, -1};
   // The row number (as first_row_number) shown at the top of the painted
   // pixels; -1 when they show nothing that can be kept.
   std::int64_t m_paintedTop = -1;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
@@ -245,6 +246,36 @@ TEST_F(LineGridViewTest, RowsArrivingFastArePaintedAtMostTwentyTimesASecond) {
   EXPECT_GE(recorder.paints, 2) << "rows arriving for a while show before they stop";
   EXPECT_LE(bar.paints, static_cast<int>(elapsed_ms / LineGridView::kScrollBarIntervalMs) + 2);
   ExpectScreenShowsTheStore("after the flow");
+}
+
+TEST_F(LineGridViewTest, InALongStoreTheBarIsRepaintedOnlyWhenItsSliderMoves) {
+  // Thousands of rows: one more moves the slider by far less than a pixel.
+  Store().SetLimit(20000);
+  Append(0, 10000);
+  Settle();
+  QScrollBar* bar = grid->verticalScrollBar();
+  PaintRecorder bar_paints;
+  bar->installEventFilter(&bar_paints);
+  for (int n = 10000; n < 10003; ++n) {
+    Append(n, 1);
+    Settle();
+    QTest::qWait(LineGridView::kScrollBarIntervalMs + 20);
+  }
+  EXPECT_EQ(bar_paints.paints, 0);
+  EXPECT_TRUE(grid->ScrollBarIsCurrent()) << "the bar looks where the view is";
+  ExpectScreenShowsTheStore("the last rows");
+
+  // As the mouse comes onto the bar, it takes the view's own numbers.
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+  QApplication::sendEvent(bar, &enter);
+  EXPECT_EQ(bar->maximum(), 10003 - grid->viewport()->height() / RowHeight());
+  EXPECT_EQ(bar->value(), bar->maximum());
+
+  // Rows enough to move the slider a pixel repaint it.
+  Append(10003, 2000);
+  Settle();
+  QTest::qWait(LineGridView::kScrollBarIntervalMs + 20);
+  EXPECT_GE(bar_paints.paints, 1);
 }
 
 TEST_F(LineGridViewTest, AHiddenGridPaintsNothingAndShowsEverythingOnceShown) {
