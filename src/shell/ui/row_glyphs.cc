@@ -13,6 +13,11 @@ QRawFont RowGlyphFont(const QFont& font) {
 
 std::optional<QGlyphRun> RowGlyphRun(const QRawFont& font, const QString& text) {
   if (!font.isValid()) return std::nullopt;
+  // The shaper gives control characters meanings of their own (a tab's
+  // stops, a line break), which a glyph of theirs would not keep.
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return std::nullopt;
+  }
   QList<quint32> glyphs = font.glyphIndexesForString(text);
   // One glyph per character, none missing: anything else is the shaper's.
   if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;

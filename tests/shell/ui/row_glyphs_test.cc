@@ -17,7 +17,7 @@
 namespace brilox {
 namespace {
 
-constexpr QSize kCanvas(760, 24);
+constexpr QSize kCanvas(1800, 24);
 
 QImage Blank() {
   QImage image(kCanvas, QImage::Format_ARGB32_Premultiplied);
@@ -50,16 +50,25 @@ TEST(RowGlyphs, LookExactlyAsTheShapedText) {
   const std::string spot = "DX de EA5WU-#:   14025.0  JA1ABC       CW 23 dB 25 WPM CQ             1012Z";
   const std::string latin1 = "Gr\xfc\xdf" "e aus M\xfcnchen \xa9 \xb0 \xe6\xf8\xe5 \xbd";
   const std::string echo = "\x1b" "sh/dx 5";  // the escape marker's picture
+  const std::string soft_hyphen = "co\xad" "op";
+  std::string every_byte;  // controls included: a tab or a line break is the shaper's
+  // Every Latin-1 character that is no control (the soft hyphen, 0xAD, is
+  // one: the shaper shows it only where a line breaks).
+  std::string printable;
+  for (int byte = 1; byte < 256; ++byte) {
+    every_byte += static_cast<char>(byte);
+    if ((byte >= 0x20 && byte < 0x7F) || (byte >= 0xA0 && byte != 0xAD)) printable += static_cast<char>(byte);
+  }
   for (const char* style : {"", "B", "I", "BI"}) {
     const QFont font = ReceiveFont(FontSettings{"Fixedsys", 10, style});
     const QRawFont raw = RowGlyphFont(font);
     ASSERT_TRUE(raw.isValid()) << "the fixed-pitch font opens raw, style " << style;
-    for (const std::string& bytes : {spot, latin1, echo, std::string()}) {
+    for (const std::string& bytes : {spot, latin1, echo, printable, soft_hyphen, every_byte, std::string()}) {
       const QString text = RowText(bytes, font);
       const std::optional<QGlyphRun> run = RowGlyphRun(raw, text);
       if (!run) {
-        // Only a character the font lacks may fall back to the shaper.
-        EXPECT_EQ(bytes, echo) << "style " << style;
+        // Only a character the font lacks, or a control, goes to the shaper.
+        EXPECT_TRUE(bytes == echo || bytes == soft_hyphen || bytes == every_byte) << "style " << style;
         continue;
       }
       const QImage shaped = DrawnByShaper(font, text);
