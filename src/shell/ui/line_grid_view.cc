@@ -118,7 +118,11 @@ int LineGridView::MaxTopRow() const { return std::max(0, m_model->rowCount() - V
 
 void LineGridView::RowsArrived() {
   if (!isVisible() || m_paintTick.isActive()) return;
-  m_paintTick.start(static_cast<int>(std::max<qint64>(0, kPaintIntervalMs - m_sinceTake.elapsed())));
+  // Rows that come a little early go at once: a node's lines are read in
+  // batches about a paint interval apart, and a tick of its own a few
+  // milliseconds after each batch would wake the program twice per batch.
+  const qint64 wait = kPaintIntervalMs - m_sinceTake.elapsed();
+  m_paintTick.start(static_cast<int>(wait <= kPaintEarlyMs ? 0 : wait));
 }
 
 void LineGridView::TakeArrivedRows() {

@@ -37,8 +37,10 @@ class LineGridView final : public QAbstractItemView {
   Q_OBJECT
 
  public:
-  // About 20 paints a second at most, however fast rows arrive.
+  // About 20 paints a second at most, however fast rows arrive: rows are
+  // taken kPaintIntervalMs apart, or up to kPaintEarlyMs sooner.
   static constexpr int kPaintIntervalMs = 50;
+  static constexpr int kPaintEarlyMs = 5;
   // The scroll bar follows arriving rows about 4 times a second.
   static constexpr int kScrollBarIntervalMs = 250;
 
