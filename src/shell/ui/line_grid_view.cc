@@ -88,7 +88,8 @@ LineGridView::LineGridView(LineStoreModel* model, QWidget* parent)
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, &LineGridView::OperatorScrolled);
   verticalScrollBar()->installEventFilter(this);
   m_barTick.setSingleShot(true);
-  connect(&m_barTick, &QTimer::timeout, this, [this] { ShowPositionOnScrollBar(std::exchange(m_barTickForRows, false)); });
+  connect(&m_barTick, &QTimer::timeout, this,
+          [this] { ShowPositionOnScrollBar(std::exchange(m_barTickForRows, false)); });
 }
 
 void LineGridView::ApplyModelStyle() {
@@ -184,7 +185,8 @@ bool LineGridView::SliderStaysPut() const {
   const QScrollBar* bar = verticalScrollBar();
   const int maximum = MaxTopRow();
   // The ends change how the arrows and the groove look.
-  if ((bar->maximum() > bar->minimum()) != (maximum > 0) || (bar->value() == bar->minimum()) != (m_top == 0) ||
+  if ((bar->maximum() > bar->minimum()) != (maximum > 0) ||
+      (bar->value() == bar->minimum()) != (m_top == 0) ||
       (bar->value() == bar->maximum()) != (m_top == maximum)) {
     return false;
   }

@@ -18,12 +18,12 @@
 #pragma once
 
 #include <QAbstractItemView>
-#include <array>
 #include <QElapsedTimer>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QStaticText>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <deque>
 

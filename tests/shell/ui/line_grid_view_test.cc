@@ -242,8 +242,9 @@ TEST_F(LineGridViewTest, RowsArrivingFastArePaintedAtMostTwentyTimesASecond) {
   }
   Settle();
   const qint64 elapsed_ms = clock.elapsed();
-  EXPECT_LE(recorder.paints,
-            static_cast<int>(elapsed_ms / (LineGridView::kPaintIntervalMs - LineGridView::kPaintEarlyMs)) + 2);
+  EXPECT_LE(
+      recorder.paints,
+      static_cast<int>(elapsed_ms / (LineGridView::kPaintIntervalMs - LineGridView::kPaintEarlyMs)) + 2);
   EXPECT_GE(recorder.paints, 2) << "rows arriving for a while show before they stop";
   EXPECT_LE(bar.paints, static_cast<int>(elapsed_ms / LineGridView::kScrollBarIntervalMs) + 2);
   ExpectScreenShowsTheStore("after the flow");

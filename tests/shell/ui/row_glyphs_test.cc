@@ -48,9 +48,15 @@ QImage DrawnAsGlyphs(const QFont& font, const QGlyphRun& run) {
 TEST(RowGlyphs, LookExactlyAsTheShapedText) {
   testing::TestGuiApplication();
   const std::string spot = "DX de EA5WU-#:   14025.0  JA1ABC       CW 23 dB 25 WPM CQ             1012Z";
-  const std::string latin1 = "Gr\xfc\xdf" "e aus M\xfcnchen \xa9 \xb0 \xe6\xf8\xe5 \xbd";
-  const std::string echo = "\x1b" "sh/dx 5";  // the escape marker's picture
-  const std::string soft_hyphen = "co\xad" "op";
+  const std::string latin1 =
+      "Gr\xfc\xdf"
+      "e aus M\xfcnchen \xa9 \xb0 \xe6\xf8\xe5 \xbd";
+  const std::string echo =
+      "\x1b"
+      "sh/dx 5";  // the escape marker's picture
+  const std::string soft_hyphen =
+      "co\xad"
+      "op";
   std::string every_byte;  // controls included: a tab or a line break is the shaper's
   // Every Latin-1 character that is no control (the soft hyphen, 0xAD, is
   // one: the shaper shows it only where a line breaks).
