@@ -157,9 +157,11 @@ LogSearchWindow::LogSearchWindow(SearchKind kind, TrafficLog& log, const Setting
   m_useGroup = new QCheckBox(text(kTextGroup), this);
   m_group = UpperField(10, this);
   // Typing into a field switches its criterion on.
-  for (auto [check, field] : {std::pair{m_useCall, m_call}, std::pair{m_useRemark, m_remark},
-                              std::pair{m_useLogger, m_logger}, std::pair{m_useGroup, m_group}}) {
-    connect(field, &QLineEdit::textEdited, check, [check] { check->setChecked(true); });
+  // (Named copies: clang before 16 cannot capture a structured binding.)
+  for (const auto& pair : {std::pair{m_useCall, m_call}, std::pair{m_useRemark, m_remark},
+                           std::pair{m_useLogger, m_logger}, std::pair{m_useGroup, m_group}}) {
+    QCheckBox* check = pair.first;
+    connect(pair.second, &QLineEdit::textEdited, check, [check] { check->setChecked(true); });
   }
 
   auto* grid = new QGridLayout;
