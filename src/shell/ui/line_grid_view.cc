@@ -408,17 +408,14 @@ void LineGridView::RepaintRows(std::int64_t first, std::int64_t last) {
 const LineGridView::ShapedRow& LineGridView::Shaped(int row) {
   if (static_cast<std::size_t>(row) >= m_shaped.size()) m_shaped.resize(static_cast<std::size_t>(row) + 1);
   ShapedRow& shaped = m_shaped[static_cast<std::size_t>(row)];
-  if (!shaped.ready) {
+  if (!shaped.ready()) {
     const QString text = m_model->DisplayText(row);
-    if (std::optional<QGlyphRun> glyphs = RowGlyphRun(m_glyphFont, text)) {
-      shaped.glyphs = std::move(*glyphs);
-      shaped.by_glyphs = true;
-    } else {
-      shaped.text.setTextFormat(Qt::PlainText);
-      shaped.text.setText(text);
-      shaped.text.prepare(QTransform(), m_model->font());
+    shaped.glyphs = RowGlyphRun(m_glyphFont, text);
+    if (!shaped.glyphs) {
+      shaped.text.emplace(text);
+      shaped.text->setTextFormat(Qt::PlainText);
+      shaped.text->prepare(QTransform(), m_model->font());
     }
-    shaped.ready = true;
   }
   return shaped;
 }
@@ -452,10 +449,10 @@ void LineGridView::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect, background);
     painter.setPen(text);
     const ShapedRow& shaped = Shaped(row);
-    if (shaped.by_glyphs) {
-      painter.drawGlyphRun(QPointF(left + 2, rect.top() + m_ascent), shaped.glyphs);
+    if (shaped.glyphs) {
+      painter.drawGlyphRun(QPointF(left + 2, rect.top() + m_ascent), *shaped.glyphs);
     } else {
-      painter.drawStaticText(left + 2, rect.top(), shaped.text);
+      painter.drawStaticText(left + 2, rect.top(), *shaped.text);
     }
   }
   const QRegion rest = QRegion(area) - QRect(left, 0, width, std::max(0, rows - top) * height);

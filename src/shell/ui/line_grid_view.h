@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "shell/ui/line_store_model.h"
 
@@ -103,11 +104,12 @@ class LineGridView final : public QAbstractItemView {
   // A row's text laid out once, in the model's font.
   // A row's laid-out text: its glyphs when the font sets it without the
   // text shaper (row_glyphs.h), else the shaper's static text.
+  // Both are made only when the row is first painted (each allocates): a
+  // store holds thousands of rows that are never on show.
   struct ShapedRow {
-    QGlyphRun glyphs;
-    QStaticText text;
-    bool ready = false;
-    bool by_glyphs = false;
+    std::optional<QGlyphRun> glyphs;
+    std::optional<QStaticText> text;
+    bool ready() const { return glyphs || text; }
   };
 
   int RowHeight() const;
