@@ -3,7 +3,6 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
-#include <QMetaObject>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimer>
@@ -162,16 +161,14 @@ void QtTcpConnection::GatherInKernel(bool gather) {
 }
 
 void QtTcpConnection::ScheduleDelivery(bool may_wait) {
-  if (m_deliveryScheduled) return;
+  if (m_delivery.armed()) return;
   if (may_wait && !m_sentSinceDelivery && m_sinceDelivery.isValid() && m_sinceDelivery.elapsed() < kBatchMs) {
     if (!m_batchTimer.isActive()) m_batchTimer.start(static_cast<int>(kBatchMs - m_sinceDelivery.elapsed()));
     return;
   }
   m_batchTimer.stop();
   GatherInKernel(false);
-  m_deliveryScheduled = true;
-  QMetaObject::invokeMethod(
-      &m_context, [this] { Deliver(); }, Qt::QueuedConnection);
+  m_delivery.Arm();
 }
 
 // Hands over waiting bytes until paused; false when a handler replaced or
@@ -187,7 +184,6 @@ bool QtTcpConnection::DeliverBytes(std::uint64_t generation) {
 }
 
 void QtTcpConnection::Deliver() {
-  m_deliveryScheduled = false;
   m_sinceDelivery.restart();
   m_sentSinceDelivery = false;
   const std::uint64_t generation = m_generation;

@@ -1,9 +1,9 @@
 // The TcpConnection on Qt Network (QTcpSocket).  Socket signals only note
-// what happened; one queued delivery then reports it in a fixed order
-// (connected, bytes, error, disconnected), so no event ever runs inside a
-// call on the connection, even when Qt signals synchronously (a refused
-// loopback connect, an abort).  Window thread only; needs a running Qt event
-// loop.
+// what happened; one delivery at the end of that turn of the event loop then
+// reports it in a fixed order (connected, bytes, error, disconnected), so no
+// event ever runs inside a call on the connection or inside a socket signal,
+// even when Qt signals synchronously (a refused loopback connect, an abort).
+// Window thread only; needs a running Qt event loop.
 //
 // Bytes that arrive within kBatchMs of the last delivery, with nothing sent
 // since, wait for the rest of that time and are handed over together: a node
@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/qt/end_of_turn_call.h"
 #include "platform/tcp_connection.h"
 
 class QTcpSocket;
@@ -59,13 +60,13 @@ class QtTcpConnection final : public TcpConnection {
   void Deliver();
   bool DeliverBytes(std::uint64_t generation);
 
-  QObject m_context;  // owns the queued deliveries; they die with it
+  QObject m_context;  // receives the socket's signals and the close grace
   std::unique_ptr<QTcpSocket> m_socket;
   TcpConnectionEvents* m_events = nullptr;
   TcpState m_state = TcpState::kClosed;
   std::uint64_t m_generation = 0;  // grows with every Open
   bool m_paused = false;
-  bool m_deliveryScheduled = false;
+  EndOfTurnCall m_delivery{[this] { Deliver(); }};
   QTimer m_batchTimer;
   QElapsedTimer m_sinceDelivery;
   bool m_sentSinceDelivery = false;
