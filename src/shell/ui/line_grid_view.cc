@@ -118,16 +118,21 @@ int LineGridView::MaxTopRow() const { return std::max(0, m_model->rowCount() - V
 // Taking rows.
 
 void LineGridView::RowsArrived() {
-  if (!isVisible() || m_paintTick.isActive()) return;
+  if (!isVisible() || m_paintTick.isActive() || m_takeAtTurnEnd.armed()) return;
   // Rows that come a little early go at once: a node's lines are read in
   // batches about a paint interval apart, and a tick of its own a few
   // milliseconds after each batch would wake the program twice per batch.
   const qint64 wait = kPaintIntervalMs - m_sinceTake.elapsed();
-  m_paintTick.start(static_cast<int>(wait <= kPaintEarlyMs ? 0 : wait));
+  if (wait <= kPaintEarlyMs) {
+    m_takeAtTurnEnd.Arm();
+  } else {
+    m_paintTick.start(static_cast<int>(wait));
+  }
 }
 
 void LineGridView::TakeArrivedRows() {
   m_paintTick.stop();
+  m_takeAtTurnEnd.Cancel();
   m_sinceTake.restart();
   // The rows' changes are noted during the take and painted once the view
   // has moved, so that nothing is painted at a place the scroll moves.
@@ -353,7 +358,10 @@ void LineGridView::updateGeometries() {
   across->setPageStep(viewport()->width());
   across->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
   FollowStore();
-  QAbstractItemView::updateGeometries();
+  // Not QAbstractItemView's own: besides the open editor's place it starts a
+  // zero timer to fetch more rows, a turn of the event loop for every take,
+  // and a store holds all its rows.
+  updateEditorGeometries();
 }
 
 void LineGridView::resizeEvent(QResizeEvent* event) {

@@ -28,6 +28,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/qt/end_of_turn_call.h"
 #include "shell/ui/line_store_model.h"
 
 class QMenu;
@@ -143,6 +144,9 @@ class LineGridView final : public QAbstractItemView {
   QRawFont m_glyphFont;  // invalid: every row goes through the shaper
   qreal m_ascent = 0;
   QTimer m_paintTick;
+  // Rows that come when a tick is due are taken as soon as the turn of the
+  // event loop that brought them ends.
+  EndOfTurnCall m_takeAtTurnEnd{[this] { TakeArrivedRows(); }};
   QElapsedTimer m_sinceTake;
   bool m_taking = false;
   // The scroll bar waits for the end of the take to follow the store.

@@ -252,23 +252,35 @@ void MainWindow::SetCaptureCaption(const std::string& caption) {
 void MainWindow::SetStatusPanel(int panel, const std::string& text) {
   if (panel < 1 || panel > 4) return;
   m_pendingPanels[static_cast<std::size_t>(panel - 1)] = FromLatin1(text);
-  if (m_panelTimer.isActive()) return;
-  // The first change after a quiet spell shows at once; a burst of spots
-  // repaints the panels once per interval with the last one's text.
+  if (m_panelTimer.isActive() || m_panelsAtTurnEnd.armed()) return;
+  // The first change after a quiet spell shows when the turn of the event
+  // loop that made it ends, with the last text of the batch of lines that
+  // turn read, and so in the same repaint as the batch's rows; a burst of
+  // spots repaints the panels once per interval with the last one's text.
   const qint64 since = m_panelsApplied.isValid() ? m_panelsApplied.elapsed() : kPanelIntervalMs;
-  if (since >= kPanelIntervalMs) {
-    ShowPendingPanelTexts();
+  if (since + kPanelEarlyMs >= kPanelIntervalMs) {
+    m_panelsAtTurnEnd.Arm();
   } else {
     m_panelTimer.start(static_cast<int>(kPanelIntervalMs - since));
   }
 }
 
 void MainWindow::ShowPendingPanelTexts() {
+  m_panelTimer.stop();
+  m_panelsAtTurnEnd.Cancel();
   for (std::size_t i = 0; i < m_panels.size(); ++i) {
     if (!m_pendingPanels[i]) continue;
     m_panels[i]->setText(*m_pendingPanels[i]);
     m_pendingPanels[i].reset();
   }
+}
+
+void MainWindow::ShowPanelTextsAtTurnEnd() {
+  ShowPendingPanelTexts();
+  // The interval runs from here only, not from a text the panel timer
+  // showed: a change between two batches of lines (the clock's) would
+  // otherwise set the panels' pace off the batches' for good, and each batch
+  // would wait for a wake of its own to show its texts.
   m_panelsApplied.start();
 }
 

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/qt/end_of_turn_call.h"
 #include "shell/lotw_call_field.h"
 #include "shell/main_window_parts.h"
 #include "shell/main_window_view.h"
@@ -52,6 +53,9 @@ class MainWindow final : public QMainWindow, public MainWindowView {
  public:
   static constexpr int kClockIntervalMs = 250;
   static constexpr qint64 kPanelIntervalMs = 50;
+  // Texts that come this little before the interval is up go with the batch
+  // that brought them, as the grids' rows do.
+  static constexpr qint64 kPanelEarlyMs = 5;
 
   MainWindow(const MainWindowDependencies& deps, MainWindowEnvironment environment,
              QWidget* parent = nullptr);
@@ -134,6 +138,7 @@ class MainWindow final : public QMainWindow, public MainWindowView {
   void BuildMenus();
 
   void BuildStatusBar();
+  void ShowPanelTextsAtTurnEnd();
   // The toolbar's hints from the language texts (built again with the menus).
   void SetToolbarHints();
   // Command lines in their terminals' colours, the LoTW panel in the LoTW window's.
@@ -164,6 +169,7 @@ class MainWindow final : public QMainWindow, public MainWindowView {
   std::array<QLabel*, 4> m_panels{};
   std::array<std::optional<QString>, 4> m_pendingPanels{};
   QTimer m_panelTimer;
+  EndOfTurnCall m_panelsAtTurnEnd{[this] { ShowPanelTextsAtTurnEnd(); }};
   QElapsedTimer m_panelsApplied;
   QLabel* m_connectionLabel = nullptr;
 

@@ -300,6 +300,9 @@ void MainWindow::BuildStatusBar() {
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAutoFillBackground(true);
     if (i < 3) panel->setAlignment(Qt::AlignCenter);
+    // A panel of fixed size asks the status bar for no new layout when its
+    // text changes, as the info panel's does with every batch of spots.
+    panel->setFixedHeight(panel->sizeHint().height());
     m_statusBar->addWidget(panel);
     m_panels[i] = panel;
   }
