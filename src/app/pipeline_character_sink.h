@@ -4,6 +4,7 @@
 #pragma once
 
 #include "links/link_seams.h"
+#include "spots/announcement_queue.h"
 #include "spots/line_intake.h"
 #include "spots/spot_processing.h"
 
@@ -11,18 +12,23 @@ namespace brilox {
 
 class PipelineCharacterSink final : public ReceivedCharacterSink {
  public:
-  PipelineCharacterSink(LineIntake& intake, const SpotProcessing& processing)
-      : m_intake(intake), m_processing(processing) {}
+  PipelineCharacterSink(LineIntake& intake, const SpotProcessing& processing,
+                        AnnouncementQueue& announcements)
+      : m_intake(intake), m_processing(processing), m_announcements(announcements) {}
 
   bool busy() const override { return m_processing.busy(); }
   void TraiteCharRecu(int terminal, char ch, bool flush_request) override {
     if (flush_request) m_intake.SetFlushRequest(terminal);
     m_intake.TraiteCharRecu(terminal, ch);
   }
+  // The alarms of a batch of lines wake the announcer once.
+  void DrainStarted() override { m_announcements.HoldWakes(); }
+  void DrainEnded() override { m_announcements.ReleaseWakes(); }
 
  private:
   LineIntake& m_intake;
   const SpotProcessing& m_processing;
+  AnnouncementQueue& m_announcements;
 };
 
 }  // namespace brilox

@@ -19,6 +19,10 @@ class ReceivedCharacterSink {
   // True while a line is being processed; no character may be fed then.
   virtual bool busy() const = 0;
   virtual void TraiteCharRecu(int terminal, char ch, bool flush_request) = 0;
+  // Around each pass over the receive buffers: work that may wait for the
+  // end of a batch of characters (waking another thread) is done at its end.
+  virtual void DrainStarted() {}
+  virtual void DrainEnded() {}
 };
 
 enum class DirectoryButtonState { kConnect, kDisconnect };

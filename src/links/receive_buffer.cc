@@ -33,6 +33,13 @@ void ReceiveBuffer::Clear() {
 
 bool DrainReceiveBuffers(ReceiveBuffers& buffers, ReceivedCharacterSink& intake,
                          const BeforeDrainHook& hook) {
+  struct Pass {
+    explicit Pass(ReceivedCharacterSink& sink) : intake(sink) { intake.DrainStarted(); }
+    ~Pass() { intake.DrainEnded(); }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+    ReceivedCharacterSink& intake;
+  } pass(intake);
   bool waiting = false;
   for (int terminal = 1; terminal <= kTerminalCount; ++terminal) {
     ReceiveBuffer& buffer = buffers[static_cast<std::size_t>(terminal - 1)];

@@ -1,5 +1,7 @@
 #include "spots/announcement_queue.h"
 
+#include <utility>
+
 namespace brilox {
 namespace {
 
@@ -32,8 +34,28 @@ void AnnouncementQueue::Add(AlarmRecord record) {
     std::lock_guard lock(m_mutex);
     if (m_entries.size() >= kAnnouncementQueueCapacity) m_entries.clear();
     m_entries.push_back(std::move(record));
+    // A taker that is playing an alarm finds the entry when it comes back.
+    if (m_waiting == 0) return;
+    if (m_wakeHolds > 0) {
+      m_wakeHeld = true;
+      return;
+    }
   }
   m_added.notify_one();
+}
+
+void AnnouncementQueue::HoldWakes() {
+  std::lock_guard lock(m_mutex);
+  ++m_wakeHolds;
+}
+
+void AnnouncementQueue::ReleaseWakes() {
+  {
+    std::lock_guard lock(m_mutex);
+    if (m_wakeHolds == 0 || --m_wakeHolds > 0 || !std::exchange(m_wakeHeld, false)) return;
+  }
+  // Several entries may wait, and each taker takes one.
+  m_added.notify_all();
 }
 
 std::optional<AlarmRecord> AnnouncementQueue::Take() {
@@ -46,7 +68,10 @@ std::optional<AlarmRecord> AnnouncementQueue::Take() {
 
 std::optional<AlarmRecord> AnnouncementQueue::WaitAndTake(std::stop_token stop) {
   std::unique_lock lock(m_mutex);
-  if (!m_added.wait(lock, stop, [this] { return !m_entries.empty(); })) return std::nullopt;
+  ++m_waiting;
+  const bool added = m_added.wait(lock, stop, [this] { return !m_entries.empty(); });
+  --m_waiting;
+  if (!added) return std::nullopt;
   AlarmRecord first = std::move(m_entries.front());
   m_entries.pop_front();
   return first;
@@ -55,6 +80,11 @@ std::optional<AlarmRecord> AnnouncementQueue::WaitAndTake(std::stop_token stop) 
 std::size_t AnnouncementQueue::size() const {
   std::lock_guard lock(m_mutex);
   return m_entries.size();
+}
+
+int AnnouncementQueue::waiting_takers() const {
+  std::lock_guard lock(m_mutex);
+  return m_waiting;
 }
 
 std::vector<AlarmRecord> AnnouncementQueue::Snapshot() const {

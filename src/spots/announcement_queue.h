@@ -6,6 +6,10 @@
 //
 // Every member locks; any thread may call any of them.  Adding wakes a
 // thread waiting in WaitAndTake, so the announcer sleeps without polling.
+// While wakes are held (a batch of received lines being processed), the
+// entries added wake the taker once, when the hold ends: a busy node brings
+// an alarm with most spots, and each wake is a switch to the announcer's
+// thread and back.
 #pragma once
 
 #include <condition_variable>
@@ -61,7 +65,13 @@ class AnnouncementQueue {
   // The oldest entry, removed, waiting for one to be added; nothing once
   // `stop` is requested.
   std::optional<AlarmRecord> WaitAndTake(std::stop_token stop);
+  // Holds may nest; the last release wakes a waiting taker for what was
+  // added while held.
+  void HoldWakes();
+  void ReleaseWakes();
   std::size_t size() const;
+  // Takers waiting in WaitAndTake (for tests).
+  int waiting_takers() const;
   // The waiting entries, oldest first (for tests and the console).
   std::vector<AlarmRecord> Snapshot() const;
 
@@ -69,6 +79,9 @@ class AnnouncementQueue {
   mutable std::mutex m_mutex;
   std::condition_variable_any m_added;
   std::deque<AlarmRecord> m_entries;
+  int m_waiting = 0;  // takers in WaitAndTake
+  int m_wakeHolds = 0;
+  bool m_wakeHeld = false;  // an entry came while held
 };
 
 }  // namespace brilox

@@ -43,7 +43,13 @@ class RecordingIntake final : public ReceivedCharacterSink {
       }
     }
     if (on_character) on_character(terminal, ch);
+    if (m_openPasses != 1) ++m_charactersOutsidePass;
   }
+  void DrainStarted() override { ++m_openPasses; }
+  void DrainEnded() override { --m_openPasses; }
+  // Passes begun and not ended, and characters fed outside exactly one pass.
+  int open_passes() const { return m_openPasses; }
+  int characters_outside_pass() const { return m_charactersOutsidePass; }
 
   // Window rows of a terminal, as the line intake would show them.
   const std::vector<std::string>& rows(int terminal) const { return at(terminal).rows; }
@@ -78,6 +84,8 @@ class RecordingIntake final : public ReceivedCharacterSink {
 
   std::array<Terminal, 5> m_terminals;
   bool m_busy = false;
+  int m_openPasses = 0;
+  int m_charactersOutsidePass = 0;
 };
 
 class RecordingPresenter final : public LinkPresenter {

@@ -46,6 +46,10 @@ TEST(DrainReceiveBuffers, StopsWhileTheIntakeIsBusyAndResumesInOrder) {
   EXPECT_FALSE(DrainReceiveBuffers(buffers, intake, {}));
   EXPECT_EQ(intake.raw(1), "abcdef\n");
   EXPECT_EQ(intake.raw(4), "xyz\n");
+  // Every pass, the ones that stopped early included, is closed, and each
+  // character came inside one: alarms held for a pass are never left held.
+  EXPECT_EQ(intake.open_passes(), 0);
+  EXPECT_EQ(intake.characters_outside_pass(), 0);
 }
 
 TEST(DrainReceiveBuffers, HandsOverAtMostOneSlicePerTerminalAndPass) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 namespace brilox {
 namespace {
@@ -48,6 +50,39 @@ TEST(AnnouncementQueueTest, AWaitingTakerWakesOnAddAndLeavesOnStop) {
   // An entry already waiting is taken without a wait.
   queue.Add(Entry(3, "K1ABC"));
   EXPECT_EQ(queue.WaitAndTake(std::stop_source().get_token())->dx_call, "K1ABC");
+}
+
+// The alarms of a batch of lines wake the announcer once, when the batch
+// ends; holds nest, and a hold that saw no entry wakes nobody.
+TEST(AnnouncementQueueTest, EntriesAddedWhileWakesAreHeldWakeTheTakerWhenTheHoldEnds) {
+  AnnouncementQueue queue;
+  std::stop_source stop;
+  std::atomic<bool> woken = false;
+  auto taken = std::async(std::launch::async, [&] {
+    auto entry = queue.WaitAndTake(stop.get_token());
+    woken = true;
+    return entry;
+  });
+  while (queue.waiting_takers() == 0) std::this_thread::sleep_for(1ms);
+  queue.HoldWakes();
+  queue.HoldWakes();
+  queue.Add(Entry(1, "K1ABC"));
+  queue.Add(Entry(2, "K2ABC"));
+  queue.ReleaseWakes();
+  EXPECT_EQ(taken.wait_for(50ms), std::future_status::timeout) << "still held by the outer hold";
+  EXPECT_FALSE(woken);
+  queue.ReleaseWakes();
+  ASSERT_EQ(taken.wait_for(5s), std::future_status::ready);
+  EXPECT_EQ(taken.get()->dx_call, "K1ABC");
+  EXPECT_EQ(queue.size(), 1u);
+  // A release without a hold is ignored; the next add wakes at once again.
+  queue.ReleaseWakes();
+  EXPECT_EQ(queue.WaitAndTake(stop.get_token())->dx_call, "K2ABC");
+  auto next = std::async(std::launch::async, [&] { return queue.WaitAndTake(stop.get_token()); });
+  while (queue.waiting_takers() == 0) std::this_thread::sleep_for(1ms);
+  queue.Add(Entry(3, "K3ABC"));
+  ASSERT_EQ(next.wait_for(5s), std::future_status::ready);
+  EXPECT_EQ(next.get()->dx_call, "K3ABC");
 }
 
 }  // namespace
