@@ -34,7 +34,12 @@ class QtTcpConnection final : public TcpConnection {
   // that takes nothing for this long is cut off, so a dead node cannot keep
   // the link "connected" for the whole TCP retry time.
   static constexpr int kDefaultCloseGraceMs = 5000;
-  static constexpr int kBatchMs = 50;
+  // Each batch costs the window thread a wake, a read, a scroll of the
+  // grid and its paint whatever the number of lines in it; at a skimmer's
+  // 100 lines a second these made most of the program's cost at 20 batches
+  // a second.  A tenth of a second is still well below what an operator
+  // notices in a spot's arrival or its alarm.
+  static constexpr int kBatchMs = 100;
 
   explicit QtTcpConnection(int close_grace_ms = kDefaultCloseGraceMs);
   ~QtTcpConnection() override;

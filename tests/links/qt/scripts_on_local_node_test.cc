@@ -163,7 +163,9 @@ TEST(ScriptsOnLocalNode, ANodeThatStaysDownIsCalledLessOftenAndEachAttemptIsShow
     const int tick = rig.supervisor->tick_count();
     ASSERT_TRUE(rig.Wait([&] { return rig.supervisor->tick_count() > tick; }, 10000, 5000));
     // A call-back's script waits out its prompt (7 s of fake time) and ends.
-    ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy(); }, 10000, 100));
+    // Fake time runs 10 times as fast as real time here: a node's lines
+    // that wait for the batch time of a link come within the script's wait.
+    ASSERT_TRUE(rig.Wait([&] { return !rig.engine->busy(); }, 20000, 20));
     for (const std::string& line : rig.presenter.lines[2]) {
       if (line.rfind("Reconnecting", 0) != 0 ||
           std::find(attempt_lines.begin(), attempt_lines.end(), line) != attempt_lines.end()) {
