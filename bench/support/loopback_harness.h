@@ -1,7 +1,7 @@
 // What the loopback benchmarks share: a node on 127.0.0.1 that writes lines
 // at a steady pace from a thread of its own (a plain blocking socket, so it
 // keeps its pace whatever the window thread does), and a probe that measures
-// how late the window thread's event loop serves a 10 ms timer (the latency
+// how late the window thread's event loop serves a timer (the latency
 // an operator would feel) and samples the resident memory every second.
 #pragma once
 
@@ -80,9 +80,10 @@ inline void RunPacedNode(int listener, int rate, int seconds, const std::atomic<
 class EventLoopProbe {
  public:
   // Each probe wakes the event loop, and that wake is counted in the
-  // program's CPU time: 20 wakes a second keep that share small while still
-  // giving a thousand samples of lateness in a minute.
-  static constexpr int kProbeIntervalMs = 50;
+  // program's CPU time: at 20 wakes a second it was 0.15 % of a core, about
+  // as much as the idle program's own cost.  4 a second keep it near 0.03 %
+  // and still give 80 samples of lateness in 20 s, 240 in a minute.
+  static constexpr int kProbeIntervalMs = 250;
 
   EventLoopProbe() {
     m_elapsed.start();
@@ -116,7 +117,7 @@ class EventLoopProbe {
 
  private:
   QElapsedTimer m_elapsed;
-  qint64 m_due = 10;
+  qint64 m_due = kProbeIntervalMs;
   QTimer m_probe;
   QTimer m_sampler;
   std::vector<double> m_latenessMs;
