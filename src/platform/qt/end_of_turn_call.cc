@@ -8,12 +8,14 @@
 
 namespace brilox {
 
-// The armed calls, run when the window thread's dispatcher is about to block.
+// The armed calls of a thread, run when its dispatcher is about to block.
 class EndOfTurnCalls {
  public:
   static EndOfTurnCalls& Get() {
-    // Never destroyed: calls may outlive static destruction order.
-    static EndOfTurnCalls* calls = new EndOfTurnCalls;
+    // One list per thread, so that a call made on another thread with an
+    // event loop of its own can never run on the window thread.  Never
+    // destroyed: calls may outlive the order of destruction at exit.
+    static thread_local EndOfTurnCalls* calls = new EndOfTurnCalls;
     return *calls;
   }
 

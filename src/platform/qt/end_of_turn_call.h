@@ -15,7 +15,8 @@
 // that never blocks (processEvents without waiting, as tests and modal loops
 // may run) or a nested loop started by a running call still runs it.
 //
-// Window thread only; needs a Qt application.
+// A call is armed, cancelled and run on the thread that made it; needs a Qt
+// application.
 #pragma once
 
 #include <QObject>
