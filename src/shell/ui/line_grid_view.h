@@ -102,11 +102,10 @@ class LineGridView final : public QAbstractItemView {
  private:
   // The last right-click went to the transceivers, not to the Copy menu.
   bool m_rightClickTuned = false;
-  // A row's text laid out once, in the model's font.
-  // A row's laid-out text: its glyphs when the font sets it without the
-  // text shaper (row_glyphs.h), else the shaper's static text.
-  // Both are made only when the row is first painted (each allocates): a
-  // store holds thousands of rows that are never on show.
+  // A row's text laid out once, in the model's font: its glyphs when the
+  // font sets it without the text shaper (row_glyphs.h), else the shaper's
+  // static text.  Both are made only when the row is first painted (each
+  // allocates): a store holds thousands of rows that are never on show.
   struct ShapedRow {
     std::optional<QGlyphRun> glyphs;
     std::optional<QStaticText> text;
