@@ -27,4 +27,10 @@ bool ClockTick::Timer1Timer(int screen_dpi) {
   return true;
 }
 
+int ClockTick::MsToNextSecond() const {
+  const std::int64_t ms = std::llround(m_clock.UtcNow() * 86400000.0);
+  const std::int64_t into_second = ((ms % 1000) + 1000) % 1000;
+  return static_cast<int>(1000 - into_second);
+}
+
 }  // namespace brilox

@@ -2,7 +2,8 @@
 // status bar, local or UTC as DisplayLocalTime says, and the night-silence
 // flag that keeps the announcer quiet between StartSilence and StopSilence.
 // Both are renewed whenever the second of the UTC clock has changed, so the
-// timer may fire more often than once a second without extra work.
+// timer may fire more often than once a second without extra work; the window
+// wakes once a second, just after the second changes (MsToNextSecond).
 // Window thread only.
 #pragma once
 
@@ -31,6 +32,9 @@ class ClockTick {
   // Timer1Timer: true when the UTC second changed and the texts and the
   // flag were renewed.
   bool Timer1Timer(int screen_dpi);
+  // Milliseconds until the UTC second changes, 1 to 1000: the tick that waits
+  // this long shows the new second on time without polling for it.
+  int MsToNextSecond() const;
 
   const StatusClock& status() const { return m_status; }
   bool night_silence() const { return m_nightSilence; }

@@ -209,6 +209,8 @@ void MainWindowController::Timer1Timer(int screen_dpi) {
   m_view.SetStatusPanel(2, m_services.clock.status().time);
 }
 
+int MainWindowController::MsToNextClockSecond() const { return m_services.clock.MsToNextSecond(); }
+
 void MainWindowController::Receive1Click() {
   const int n = m_activeTerminal;
   switch (m_services.capture.Receive1Click(n)) {

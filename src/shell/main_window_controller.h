@@ -148,6 +148,7 @@ class MainWindowController final : public TerminalHooks {
 
   // The one-second clock.
   void Timer1Timer(int screen_dpi);
+  int MsToNextClockSecond() const;
 
   // Spot processing renewed the info line of a window: the fourth panel
   // shows the one of the window on show.

@@ -35,6 +35,23 @@ TEST(ClockTick, ShowsLocalTimeOrUtcOncePerSecond) {
   EXPECT_EQ(tick.status().date, "2026-01-15 Thu");
 }
 
+TEST(ClockTick, WaitsForTheNextSecondOfTheClock) {
+  Settings settings;
+  FakeClock clock(EncodeDateTime(2026, 1, 15, 23, 59, 59));
+  FixedDateTimeFormat format;
+  ClockTick tick(settings, clock, format);
+  EXPECT_EQ(tick.MsToNextSecond(), 1000) << "on the second: a whole second to wait";
+  clock.AdvanceMs(250);
+  EXPECT_EQ(tick.MsToNextSecond(), 750);
+  clock.AdvanceMs(749);
+  EXPECT_EQ(tick.MsToNextSecond(), 1) << "one millisecond before midnight";
+  ASSERT_TRUE(tick.Timer1Timer(96));
+  clock.AdvanceMs(1);
+  EXPECT_EQ(tick.MsToNextSecond(), 1000);
+  ASSERT_TRUE(tick.Timer1Timer(96)) << "the wait ends in the next second";
+  EXPECT_EQ(tick.status().time, "00:00:00");
+}
+
 struct SilenceCase {
   const char* name;
   int no_night_sound;

@@ -52,11 +52,16 @@ MainWindow::MainWindow(const MainWindowDependencies& deps, MainWindowEnvironment
 
   m_panelTimer.setSingleShot(true);
   connect(&m_panelTimer, &QTimer::timeout, this, [this] { ShowPendingPanelTexts(); });
-  m_clockTimer.setInterval(kClockIntervalMs);
-  connect(&m_clockTimer, &QTimer::timeout, this, [this] { controller().Timer1Timer(OperatorDpi(*this)); });
-  m_clockTimer.start();
-  controller().Timer1Timer(OperatorDpi(*this));
+  m_clockTimer.setSingleShot(true);
+  m_clockTimer.setTimerType(Qt::PreciseTimer);
+  connect(&m_clockTimer, &QTimer::timeout, this, [this] { TickClock(); });
+  TickClock();
   resize(m_deps.settings.MainFormWidth, m_deps.settings.MainFormHeight);
+}
+
+void MainWindow::TickClock() {
+  controller().Timer1Timer(OperatorDpi(*this));
+  m_clockTimer.start(controller().MsToNextClockSecond() + kClockMarginMs);
 }
 
 MainWindow::~MainWindow() {

@@ -51,7 +51,10 @@ class MainWindow final : public QMainWindow, public MainWindowView {
   Q_OBJECT
 
  public:
-  static constexpr int kClockIntervalMs = 250;
+  // The clock wakes the window once a second, this long after the UTC
+  // second changed: a timer that fires a millisecond early still finds the
+  // new second, and one that finds the old one waits only for the rest.
+  static constexpr int kClockMarginMs = 2;
   static constexpr qint64 kPanelIntervalMs = 50;
   // Texts that come this little before the interval is up go with the batch
   // that brought them, as the grids' rows do.
@@ -187,6 +190,7 @@ class MainWindow final : public QMainWindow, public MainWindowView {
   std::array<QAction*, kWindowCount> m_viewButtons{};
   std::array<QAction*, kWindowCount> m_windowItems{};
 
+  void TickClock();
   QTimer m_clockTimer;
   bool m_redirecting = false;  // a character moved on to the command line
 };
