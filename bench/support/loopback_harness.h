@@ -84,17 +84,21 @@ class EventLoopProbe {
   // as much as the idle program's own cost.  4 a second keep it near 0.03 %
   // and still give 80 samples of lateness in 20 s, 240 in a minute.
   static constexpr int kProbeIntervalMs = 250;
+  static constexpr std::size_t kProbesPerSecond = 1000 / kProbeIntervalMs;
 
-  EventLoopProbe() {
+  // `each_probe` runs after every probe, for a benchmark's own checks (has
+  // all traffic arrived?), so that they cost the program no wakes of their
+  // own; resident memory is read once a second on the same timer.
+  explicit EventLoopProbe(std::function<void()> each_probe = {}) : m_eachProbe(std::move(each_probe)) {
     m_elapsed.start();
     m_probe.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_probe, &QTimer::timeout, [this] {
       m_latenessMs.push_back(std::max<double>(0.0, static_cast<double>(m_elapsed.elapsed() - m_due)));
       m_due = m_elapsed.elapsed() + kProbeIntervalMs;
+      if (m_latenessMs.size() % kProbesPerSecond == 0) m_residentKb.push_back(ResidentKilobytes());
+      if (m_eachProbe) m_eachProbe();
     });
     m_probe.start(kProbeIntervalMs);
-    QObject::connect(&m_sampler, &QTimer::timeout, [this] { m_residentKb.push_back(ResidentKilobytes()); });
-    m_sampler.start(1000);
     m_residentKb.push_back(ResidentKilobytes());
   }
 
@@ -118,8 +122,8 @@ class EventLoopProbe {
  private:
   QElapsedTimer m_elapsed;
   qint64 m_due = kProbeIntervalMs;
+  std::function<void()> m_eachProbe;
   QTimer m_probe;
-  QTimer m_sampler;
   std::vector<double> m_latenessMs;
   std::vector<long> m_residentKb;
 };

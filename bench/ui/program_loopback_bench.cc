@@ -201,19 +201,17 @@ void BM_LoopbackNodeThroughTheProgram(benchmark::State& state) {
       wiring.links().TraiteCommandeWinSock(1, listener.ConnectCommand());
     });
 
-    bench::EventLoopProbe probe;
-
     const long expected = static_cast<long>(rate) * seconds;
     QTimer end;
     end.setSingleShot(true);
     QObject::connect(&end, &QTimer::timeout, [&] { QApplication::quit(); });
     end.start((seconds + 10) * 1000);
-    QTimer done;
-    QObject::connect(&done, &QTimer::timeout, [&] {
+    // The end of the traffic is looked for on the probe's timer: a timer of
+    // its own woke the program 5 times a second more than it would in use.
+    bench::EventLoopProbe probe([&] {
       const bool all_logged = static_cast<long>(FileSizeOr0(dxinfo) / kDxRecordSize) >= expected;
       if (all_logged && (rate > 0 || traffic.elapsed() >= seconds * 1000)) QApplication::quit();
     });
-    done.start(200);
     QApplication::exec();
     const double traffic_seconds = static_cast<double>(traffic.elapsed()) / 1000.0;
     const double cpu_seconds = ProcessCpuSeconds() - cpu_at_start;
