@@ -309,6 +309,13 @@ void LineGridView::rowsInserted(const QModelIndex& parent, int start, int end) {
 }
 
 void LineGridView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+  // A current row that leaves the store is not handed on to the row after it:
+  // that is the oldest row then, which the next take removes in turn, so the
+  // current row would move (and be repainted and announced) with every take.
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && current.row() >= start && current.row() <= end) {
+    selectionModel()->clearCurrentIndex();
+  }
   QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
   m_shaped.erase(m_shaped.begin() + start, m_shaped.begin() + end + 1);
   if (start > 0) {

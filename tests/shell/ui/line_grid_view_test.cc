@@ -17,6 +17,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -307,6 +308,19 @@ TEST_F(LineGridViewTest, AViewHeldByTheOperatorStaysWhileRowsArrive) {
   grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
   EXPECT_FALSE(Store().scroll_hold());
   EXPECT_EQ(Store().top_row(), Store().EndTopRow());
+}
+
+TEST_F(LineGridViewTest, ACurrentRowThatLeavesTheStoreIsNotHandedOnToTheOldestRow) {
+  Append(0, 100);
+  Settle();
+  grid->selectionModel()->setCurrentIndex(model->index(0), QItemSelectionModel::NoUpdate);
+  QSignalSpy moves(grid->selectionModel(), &QItemSelectionModel::currentChanged);
+  for (int take = 0; take < 5; ++take) {
+    Append(100 + 10 * take, 10);
+    Settle();
+  }
+  EXPECT_FALSE(grid->currentIndex().isValid());
+  EXPECT_EQ(moves.count(), 1) << "the current row went once, with its row";
 }
 
 // Copying.
