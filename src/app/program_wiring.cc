@@ -131,7 +131,7 @@ ProgramWiring::ProgramWiring(const ProgramServices& services, ProgramPlaces plac
       m_spotServer.get(), m_spotFeed.get(), m_spotEvents.get());
   m_processing.SetEvents(m_spotSharing.get());
 
-  m_sink = std::make_unique<PipelineCharacterSink>(*m_intake, m_processing, m_announcements);
+  m_sink = std::make_unique<PipelineCharacterSink>(*m_intake, m_processing, m_announcements, m_log);
   m_presenter = std::make_unique<WindowLinkPresenter>(controller, m_windows);
   m_links = std::make_unique<TelnetLinks>(
       LinkServices{m_settings, m_connections, m_timers, *m_sink, *m_presenter, m_linkTexts});

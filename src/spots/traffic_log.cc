@@ -108,10 +108,13 @@ Status TrafficLog::CreateMissingLogFiles() {
 Status TrafficLog::AppendLogRecord(LogCategory category, std::string_view text) {
   const LogFileLayout layout = LayoutOf(category);
   OpenLog& open = m_open[static_cast<std::size_t>(category)];
-  Result<std::uint64_t> size = m_fs.FileSize(PathOf(category));
-  if (!size.ok() && !size.status().IsNotFound()) return size.status();
-  if (!open.stream || !size.ok() || *size != open.size) {
-    if (Status s = OpenForAppending(category, size.ok() ? *size : 0, open); !s.ok()) return s;
+  if (!open.stream || !open.checked_in_batch) {
+    Result<std::uint64_t> size = m_fs.FileSize(PathOf(category));
+    if (!size.ok() && !size.status().IsNotFound()) return size.status();
+    if (!open.stream || !size.ok() || *size != open.size) {
+      if (Status s = OpenForAppending(category, size.ok() ? *size : 0, open); !s.ok()) return s;
+    }
+    open.checked_in_batch = m_batchDepth > 0;
   }
   // A traffic log may lose its last records in a power cut, not earlier ones;
   // waiting for the device on every line would cap the lines per second.
@@ -137,6 +140,11 @@ Status TrafficLog::OpenForAppending(LogCategory category, std::uint64_t bytes, O
   open.stream = std::move(*stream);
   open.size = bytes - bytes % layout.record_size;
   return Status::Ok();
+}
+
+void TrafficLog::EndBatch() {
+  if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+  for (OpenLog& open : m_open) open.checked_in_batch = false;
 }
 
 void TrafficLog::CloseFiles() {

@@ -98,7 +98,14 @@ class TrafficLog {
   //
   // The file stays open between records.  Its size is checked before each
   // one: a file that went, shrank or grew under the log is opened afresh.
+  // Within a batch, only before each log's first record of the batch.
   Status AppendLogRecord(LogCategory category, std::string_view text);
+  // A batch: the records of one read of the links' lines.  Nothing replaces
+  // a log between two of them, and at a skimmer's rate the check of the
+  // file before every record was a tenth of the cost of processing a spot.
+  // Batches nest; the outermost EndBatch ends it.
+  void StartBatch() { ++m_batchDepth; }
+  void EndBatch();
   // Closes the open files; whoever replaces a log file (a purge, a trim)
   // calls it first, so that no record goes to the file replaced.
   void CloseFiles();
@@ -123,6 +130,7 @@ class TrafficLog {
   struct OpenLog {
     std::unique_ptr<AppendStream> stream;
     std::uint64_t size = 0;  // bytes the file holds after our last record
+    bool checked_in_batch = false;
   };
   // Opens the log whose file holds `bytes` (0 when missing), dropping a
   // broken tail first.
@@ -131,6 +139,7 @@ class TrafficLog {
   FileSystem& m_fs;
   std::string m_dataFolder;
   std::array<OpenLog, kAllLogCategories.size()> m_open;
+  int m_batchDepth = 0;
 };
 
 }  // namespace brilox

@@ -159,6 +159,47 @@ TEST_F(TrafficLogTest, AFailedWriteIsReportedAndLeavesTheFileWhole) {
   EXPECT_EQ(*m_log.ReadLogRecord(LogCategory::kAnnouncement, 0), "kept");
 }
 
+// Counts the size checks a log makes.
+class SizeCheckCounter final : public FaultInjectingFileSystem {
+ public:
+  using FaultInjectingFileSystem::FaultInjectingFileSystem;
+  Result<std::uint64_t> FileSize(const std::string& path) override {
+    ++checks;
+    return FaultInjectingFileSystem::FileSize(path);
+  }
+  int checks = 0;
+};
+
+TEST_F(TrafficLogTest, ABatchChecksEachFileBeforeItsFirstRecordOnly) {
+  SizeCheckCounter counter(m_fs);
+  TrafficLog log(counter, "data");
+  ASSERT_TRUE(log.AppendLogRecord(LogCategory::kDx, "one").ok());
+  std::string& file = m_fs.files()["data/DXINFO.DAT"];
+  const std::string torn = EncodeLogRecord(LayoutOf(LogCategory::kDx), "torn").substr(0, 33);
+
+  log.StartBatch();
+  log.StartBatch();  // nested
+  file += torn;
+  counter.checks = 0;
+  for (const char* text : {"two", "three", "four"})
+    ASSERT_TRUE(log.AppendLogRecord(LogCategory::kDx, text).ok());
+  ASSERT_TRUE(log.AppendLogRecord(LogCategory::kChat, "chat").ok());
+  EXPECT_EQ(counter.checks, 2) << "one check per log in the batch";
+  EXPECT_EQ(file.size(), 4 * kDxRecordSize) << "the tail torn before the batch's first record went";
+  log.EndBatch();
+  log.CloseFiles();  // a purge between records of a batch reopens the file
+  ASSERT_TRUE(log.AppendLogRecord(LogCategory::kDx, "five").ok());
+  EXPECT_EQ(counter.checks, 3);
+  log.EndBatch();
+
+  file += torn;
+  ASSERT_TRUE(log.AppendLogRecord(LogCategory::kDx, "six").ok());
+  ASSERT_TRUE(log.AppendLogRecord(LogCategory::kDx, "seven").ok());
+  EXPECT_EQ(counter.checks, 5) << "out of a batch every record is checked";
+  EXPECT_EQ(file.size(), 7 * kDxRecordSize);
+  EXPECT_EQ(*log.ReadLogRecord(LogCategory::kDx, 6), "seven");
+}
+
 TEST_F(TrafficLogTest, RecordsWithDamagedLengthBytesStillRead) {
   ASSERT_TRUE(m_log.AppendLogRecord(LogCategory::kPropagation, "ok").ok());
   std::string damaged(kPropagationRecordSize, 'd');
