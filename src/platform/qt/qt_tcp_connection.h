@@ -35,11 +35,14 @@ class QtTcpConnection final : public TcpConnection {
   // the link "connected" for the whole TCP retry time.
   static constexpr int kDefaultCloseGraceMs = 5000;
   // Each batch costs the window thread a wake, a read, a scroll of the
-  // grid and its paint whatever the number of lines in it; at a skimmer's
-  // 100 lines a second these made most of the program's cost at 20 batches
-  // a second.  A tenth of a second is still well below what an operator
-  // notices in a spot's arrival or its alarm.
-  static constexpr int kBatchMs = 100;
+  // grid and its paint whatever the number of lines in it: at a skimmer's
+  // 100 lines a second that fixed cost was most of the program's, about
+  // 0.06 % of a core per batch a second.  Only lines that follow others wait
+  // (a quiet link's first bytes and the answer to anything sent go at once),
+  // and a spot or its alarm 150 ms late has nothing to be seen late against:
+  // the cluster network's own delay is seconds.  The grid still moves about
+  // 7 times a second.
+  static constexpr int kBatchMs = 150;
 
   explicit QtTcpConnection(int close_grace_ms = kDefaultCloseGraceMs);
   ~QtTcpConnection() override;

@@ -120,7 +120,7 @@ int LineGridView::MaxTopRow() const { return std::max(0, m_model->rowCount() - V
 void LineGridView::RowsArrived() {
   if (!isVisible() || m_paintTick.isActive() || m_takeAtTurnEnd.armed()) return;
   // Rows that come a little early go at once: a node's lines are read in
-  // batches about a paint interval apart, and a tick of its own a few
+  // batches at least a paint interval apart, and a tick of its own a few
   // milliseconds after each batch would wake the program twice per batch.
   const qint64 wait = kPaintIntervalMs - m_sinceTake.elapsed();
   if (wait <= kPaintEarlyMs) {
