@@ -110,6 +110,9 @@ void MainWindow::BuildDesk() {
     auto* line = new QLineEdit(m_desk);
     line->setMaxLength(static_cast<int>(CommandLineText::kMaxLength));
     line->setFont(command_font);
+    // The cursor blinks twice a second; an opaque line repaints itself
+    // alone, not the window beneath its corners as well.
+    line->setAutoFillBackground(true);
     line->hide();
     line->installEventFilter(this);
     m_commandLines[static_cast<std::size_t>(n - 1)] = line;
