@@ -22,16 +22,23 @@ std::optional<QGlyphRun> RowGlyphRun(const QRawFont& font, const QString& text) 
   // One glyph per character, none missing: anything else is the shaper's.
   if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
   const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+  // Blanks take their place but draw nothing; a node's columns are a third
+  // blanks, each a look-up and a blend when painted.
+  QList<quint32> inked;
   QList<QPointF> positions;
+  inked.reserve(glyphs.size());
   positions.reserve(glyphs.size());
   QPointF pen;
-  for (const QPointF& advance : advances) {
-    positions.append(pen);
-    pen += advance;
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    if (text[i] != QLatin1Char(' ')) {
+      inked.append(glyphs[i]);
+      positions.append(pen);
+    }
+    pen += advances[i];
   }
   QGlyphRun run;
   run.setRawFont(font);
-  run.setGlyphIndexes(glyphs);
+  run.setGlyphIndexes(inked);
   run.setPositions(positions);
   return run;
 }

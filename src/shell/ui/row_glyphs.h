@@ -17,7 +17,8 @@ namespace brilox {
 // the text shaper: a proportional font (kerning) or one Qt cannot open raw.
 QRawFont RowGlyphFont(const QFont& font);
 
-// `text` as a run of `font`'s glyphs with its baseline at y 0, or nothing
+// `text` as a run of `font`'s glyphs with its baseline at y 0 (blanks left
+// out, their room kept), or nothing
 // when the font lacks a glyph for one of its characters (the text shaper
 // then finds a fallback font for it) or the text holds a control character.
 std::optional<QGlyphRun> RowGlyphRun(const QRawFont& font, const QString& text);

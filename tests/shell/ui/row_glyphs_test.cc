@@ -80,6 +80,8 @@ TEST(RowGlyphs, LookExactlyAsTheShapedText) {
       const QImage shaped = DrawnByShaper(font, text);
       EXPECT_EQ(shaped == Blank(), bytes.empty());
       EXPECT_EQ(DrawnAsGlyphs(font, *run), shaped) << "style " << style << ": " << bytes;
+      EXPECT_EQ(run->glyphIndexes().size(), text.size() - text.count(QLatin1Char(' ')))
+          << "blanks keep their room but are not drawn";
     }
   }
 }
