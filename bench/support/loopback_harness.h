@@ -80,23 +80,20 @@ inline void RunPacedNode(int listener, int rate, int seconds, const std::atomic<
 class EventLoopProbe {
  public:
   // Each probe wakes the event loop, and that wake is counted in the
-  // program's CPU time: at 20 wakes a second it was 0.15 % of a core, about
-  // as much as the idle program's own cost.  4 a second keep it near 0.03 %
-  // and still give 80 samples of lateness in 20 s, 240 in a minute.
-  static constexpr int kProbeIntervalMs = 250;
-  static constexpr std::size_t kProbesPerSecond = 1000 / kProbeIntervalMs;
+  // program's CPU time: about 0.015 % of a core per wake a second, as much as
+  // the idle program's own clock tick.  At 20 or even 4 a second the probe
+  // was a large part of the idle figure; once a second it still gives 20
+  // samples of lateness in 20 s, 60 in a minute.  Resident memory is read on
+  // the same wake.
+  static constexpr int kProbeIntervalMs = 1000;
 
-  // `each_probe` runs after every probe, for a benchmark's own checks (has
-  // all traffic arrived?), so that they cost the program no wakes of their
-  // own; resident memory is read once a second on the same timer.
-  explicit EventLoopProbe(std::function<void()> each_probe = {}) : m_eachProbe(std::move(each_probe)) {
+  EventLoopProbe() {
     m_elapsed.start();
     m_probe.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_probe, &QTimer::timeout, [this] {
       m_latenessMs.push_back(std::max<double>(0.0, static_cast<double>(m_elapsed.elapsed() - m_due)));
       m_due = m_elapsed.elapsed() + kProbeIntervalMs;
-      if (m_latenessMs.size() % kProbesPerSecond == 0) m_residentKb.push_back(ResidentKilobytes());
-      if (m_eachProbe) m_eachProbe();
+      m_residentKb.push_back(ResidentKilobytes());
     });
     m_probe.start(kProbeIntervalMs);
     m_residentKb.push_back(ResidentKilobytes());
@@ -122,7 +119,6 @@ class EventLoopProbe {
  private:
   QElapsedTimer m_elapsed;
   qint64 m_due = kProbeIntervalMs;
-  std::function<void()> m_eachProbe;
   QTimer m_probe;
   std::vector<double> m_latenessMs;
   std::vector<long> m_residentKb;

@@ -170,6 +170,10 @@ void BM_LoopbackNodeThroughTheProgram(benchmark::State& state) {
 
     std::atomic<bool> stop{false};
     std::atomic<double> node_cpu{0.0};
+    // The end of the traffic is looked for only once the node has sent it
+    // all: a timer polling for it all along woke the program more often
+    // than it wakes in use.
+    QTimer done;
     std::thread node;
     double cpu_at_start = 0.0;
     QElapsedTimer traffic;
@@ -197,6 +201,8 @@ void BM_LoopbackNodeThroughTheProgram(benchmark::State& state) {
           if (client >= 0) ::close(client);
         }
         node_cpu = ThreadCpuSeconds();
+        QMetaObject::invokeMethod(
+            &done, [&] { done.start(20); }, Qt::QueuedConnection);
       });
       wiring.links().TraiteCommandeWinSock(1, listener.ConnectCommand());
     });
@@ -206,12 +212,11 @@ void BM_LoopbackNodeThroughTheProgram(benchmark::State& state) {
     end.setSingleShot(true);
     QObject::connect(&end, &QTimer::timeout, [&] { QApplication::quit(); });
     end.start((seconds + 10) * 1000);
-    // The end of the traffic is looked for on the probe's timer: a timer of
-    // its own woke the program 5 times a second more than it would in use.
-    bench::EventLoopProbe probe([&] {
+    QObject::connect(&done, &QTimer::timeout, [&] {
       const bool all_logged = static_cast<long>(FileSizeOr0(dxinfo) / kDxRecordSize) >= expected;
       if (all_logged && (rate > 0 || traffic.elapsed() >= seconds * 1000)) QApplication::quit();
     });
+    bench::EventLoopProbe probe;
     QApplication::exec();
     const double traffic_seconds = static_cast<double>(traffic.elapsed()) / 1000.0;
     const double cpu_seconds = ProcessCpuSeconds() - cpu_at_start;
