@@ -11,7 +11,7 @@ ClockTick::ClockTick(const Settings& settings, const Clock& clock, const DateTim
 
 bool ClockTick::Timer1Timer(int screen_dpi) {
   const DayTime utc = m_clock.UtcNow();
-  const auto second = static_cast<std::int64_t>(std::floor(std::round(utc * 86400000.0) / 1000.0));
+  const std::int64_t second = UtcMs(utc) / 1000;
   if (second == m_lastSecond) return false;
   m_lastSecond = second;
 
@@ -27,10 +27,11 @@ bool ClockTick::Timer1Timer(int screen_dpi) {
   return true;
 }
 
-int ClockTick::MsToNextSecond() const {
-  const std::int64_t ms = std::llround(m_clock.UtcNow() * 86400000.0);
-  const std::int64_t into_second = ((ms % 1000) + 1000) % 1000;
-  return static_cast<int>(1000 - into_second);
-}
+int ClockTick::MsToNextSecond() const { return static_cast<int>(1000 - UtcMs(m_clock.UtcNow()) % 1000); }
+
+// Milliseconds since the clock's epoch, rounded: a day count's fraction is
+// not exact, and 0.999999 of a second is the next second.  The epoch lies
+// in 1899, so the count is never negative.
+std::int64_t ClockTick::UtcMs(DayTime utc) { return std::llround(utc * 86400000.0); }
 
 }  // namespace brilox

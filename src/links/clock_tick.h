@@ -40,6 +40,8 @@ class ClockTick {
   bool night_silence() const { return m_nightSilence; }
 
  private:
+  static std::int64_t UtcMs(DayTime utc);
+
   const Settings& m_settings;
   const Clock& m_clock;
   const DateTimeFormat& m_format;
